@@ -4,35 +4,43 @@
 
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPrinter>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
 
-// Answers the page set-up and print dialogs as a test says. A print is aimed at the PDF file
-// pdfPath, also when it is cancelled, so that a cancelled print that still drew would show.
-// When marginsMm or orientation is set, a confirmed page set-up and every print leave it on the
-// printer, as a user choosing it in the dialog would. whileOpen, when set, runs while a dialog
-// is up, as what the user does with it.
+// Answers the page set-up and print dialogs as a test says, and keeps the messages that a page
+// was not printed. A print is aimed at the PDF file pdfPath, also when it is cancelled, so that
+// a cancelled print that still drew would show. When pageSize, marginsMm (in marginsUnit) or
+// orientation is set, a confirmed page set-up and every print leave it on the printer, as a
+// user choosing it in the dialog would. whileOpen, when set, runs while a dialog is up, as what
+// the user does with it.
 class ScriptedPrintDialogs : public PrintDialogs {
   public:
     bool pageSetupAnswer = false;
     bool printAnswer = false;
     QString pdfPath;
+    std::optional<QPageSize> pageSize;
     std::optional<QMarginsF> marginsMm;
+    QPageLayout::Unit marginsUnit = QPageLayout::Millimeter;
     std::optional<QPageLayout::Orientation> orientation;
     int pageSetups = 0;
     int prints = 0;
     QPrinter* lastPrinter = nullptr;
+    QPageLayout lastStartLayout; // what the last dialog started from
     QPageLayout lastPrintLayout; // kept, as the printer may go with its job
+    QStringList problems;
     std::function<void()> whileOpen;
 
     bool RunPageSetup(QPrinter& printer, QWidget* /*parent*/) override {
         ++pageSetups;
         lastPrinter = &printer;
+        lastStartLayout = printer.pageLayout();
         RunWhileOpen();
         if (pageSetupAnswer) {
             SetLayout(printer);
@@ -42,12 +50,16 @@ class ScriptedPrintDialogs : public PrintDialogs {
     bool RunPrint(QPrinter& printer, QWidget* /*parent*/) override {
         ++prints;
         lastPrinter = &printer;
+        lastStartLayout = printer.pageLayout();
         RunWhileOpen();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdfPath);
         SetLayout(printer);
         lastPrintLayout = printer.pageLayout();
         return printAnswer;
+    }
+    void ShowPrintProblem(const QString& message, QWidget* /*parent*/) override {
+        problems << message;
     }
 
   private:
@@ -57,11 +69,14 @@ class ScriptedPrintDialogs : public PrintDialogs {
         }
     }
     void SetLayout(QPrinter& printer) const {
+        if (pageSize) {
+            printer.setPageSize(*pageSize);
+        }
         if (orientation) {
             printer.setPageOrientation(*orientation);
         }
         if (marginsMm) {
-            printer.setPageMargins(*marginsMm, QPageLayout::Millimeter);
+            printer.setPageMargins(*marginsMm, marginsUnit);
         }
     }
 };
