@@ -4,11 +4,11 @@
 # FUZZ_SECONDS (default 60) and BUILD_DIR (default build-fuzz) may be given in the environment.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 build="${BUILD_DIR:-build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESVAN_FUZZ=ON \
-    >/dev/null
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DTESVAN_FUZZ=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target design_list_fuzzer design_list_corpus
 corpus="$build/fuzz-corpus"
 seeds="$build/fuzz-seeds"

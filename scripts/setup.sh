@@ -1,13 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any is missing: as root
-# directly, otherwise through sudo. Without either it names them and stops. apt's own output
-# goes to a log file that it names; when the installation fails it shows the log's end.
+# Installs the Debian packages one purpose needs, when any is missing: as root directly,
+# otherwise through sudo. Without either it names them and stops. apt's own output goes to a log
+# file that it names; when the installation fails it shows the log's end.
+#   setup.sh run       what building and running the program needs
+#   setup.sh test      that, and what the suite, the fuzzer and the benchmarks need
+#   setup.sh package   that of run, and what making the Debian package needs
 # Made for Debian 12 and 13. No name carries a version: libclang-rt-dev is the sanitizer and
 # fuzzer runtime of the release's own clang, whatever its major version.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgtest-dev fonts-liberation locales poppler-utils
-    libbenchmark-dev clang libclang-rt-dev xvfb xauth xdotool qt6-wayland
-    openbox wmctrl x11-xserver-utils x11-utils weston)
+# The fonts are those the program names; qt6-wayland is its platform on a Wayland desktop;
+# libcups2-dev lets the build ask a print queue whether it refuses jobs.
+build=(cmake g++ make qt6-base-dev qt6-wayland fonts-liberation libcups2-dev)
+test=(libgtest-dev locales poppler-utils libbenchmark-dev clang libclang-rt-dev xvfb xauth
+    xdotool openbox wmctrl x11-xserver-utils x11-utils weston desktop-file-utils)
+# dpkg-shlibdeps finds the package's dependencies; CPack picks the binaries out with file.
+package=(dpkg-dev file)
+case "${1:-}" in
+    run) packages=("${build[@]}") ;;
+    test) packages=("${build[@]}" "${test[@]}") ;;
+    package) packages=("${build[@]}" "${package[@]}") ;;
+    *)
+        echo "Usage: $0 run|test|package" >&2
+        exit 2
+        ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

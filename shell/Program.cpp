@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "DesktopIdentity.h"
 #include "Runtime.h"
 #include "Startup.h"
 #include "Window1.h"
@@ -8,6 +9,8 @@ int RunProgram(int argc, char** argv) {
     SetDefaultViewMaker([] { Window1::Instance(); });
     RegisterProgramInitializers();
     RuntimeInit(argc, argv);
+    // The desktop entry the build installs, and the icon compiled in (shell/CMakeLists.txt).
+    SetDesktopIdentity(TESVAN_DESKTOP_ID, ":/icon");
     RuntimePerformInitializers();
     Main();
     RuntimePerformFinalizers();

@@ -4,6 +4,7 @@
 # it installs and where apt's output went, keep that output whole in the log, ask apt nothing it
 # would stop at (through sudo too, which clears the environment), on a failure show the log's end
 # and fail, and name only packages the release has, whatever the major version of its clang.
+# Each command asks for what its purpose needs and nothing of another's.
 set -u
 setup="$1"
 work=$(mktemp -d)
@@ -59,8 +60,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Runs the set-up as user $1 with the release's clang $2 and apt's install status $3, with the
-# folder $4 on PATH after the stand-ins (and nothing else but it when $5 is "only").
+# Runs the set-up for $purpose as user $1 with the release's clang $2 and apt's install status
+# $3, with the folder $4 on PATH after the stand-ins (and nothing else but it when $5 is "only").
+purpose=test
 run() {
     rm -f "$work/tmp/"* "$work/apt-calls"
     echo "$2" >"$work/clang-major"
@@ -68,7 +70,7 @@ run() {
     local path="$work/bin:$4:$PATH"
     [ "${5:-}" = only ] && path="$work/bin:$4"
     env -u DEBIAN_FRONTEND STUB_UID="$1" TMPDIR="$work/tmp" PATH="$path" \
-        "$setup" >"$work/out" 2>&1 </dev/null
+        "$setup" $purpose >"$work/out" 2>&1 </dev/null
 }
 
 # Each row: the name, the user, the release's clang, apt's install status, the set-up's exit
@@ -116,6 +118,37 @@ for clang in 14 19; do
     # shellcheck disable=SC2086 # one word a package
     "$work/bin/apt-get" install -y $packages >/dev/null 2>"$work/out" ||
         fail "no sudo, clang $clang: the command names a package the release lacks"
+done
+
+# Each row: the command, packages it asks for, packages it leaves out. Running needs the compiler,
+# Qt with its Wayland platform, the fonts the program names and the print system's headers; the
+# tools of the tests, the fuzzer, the benchmarks and the packaging are for those alone.
+bench="libgtest-dev,libbenchmark-dev,clang,libclang-rt-dev,xvfb,weston,openbox,wmctrl,xdotool"
+bench="$bench,poppler-utils,desktop-file-utils"
+while read -r command asks leaves; do
+    purpose=$command
+    run 0 19 0 "$work/sudo"
+    [ "$?" -eq 0 ] || fail "$command: the set-up failed"
+    install=" $(grep " install " "$work/apt-calls") "
+    for p in ${asks//,/ }; do
+        [[ "$install" == *" $p "* ]] || fail "$command: $p is not asked for"
+    done
+    for p in ${leaves//,/ }; do
+        [[ "$install" != *" $p "* ]] || fail "$command: $p is asked for"
+    done
+done <<ROWS
+run cmake,g++,make,qt6-base-dev,qt6-wayland,fonts-liberation,libcups2-dev $bench,dpkg-dev,file
+test cmake,g++,qt6-base-dev,qt6-wayland,fonts-liberation,libcups2-dev,$bench dpkg-dev,file
+package cmake,g++,qt6-base-dev,qt6-wayland,fonts-liberation,libcups2-dev,dpkg-dev,file $bench
+ROWS
+
+# Without a purpose, or with one it does not know, it says how it is called and installs nothing.
+for purpose in "" install; do
+    run 0 19 0 "$work/sudo"
+    status=$?
+    [ "$status" -eq 2 ] || fail "purpose '$purpose': exit status $status, not 2"
+    grep -q "Usage: .* run|test|package" "$work/out" || fail "purpose '$purpose': no usage"
+    [ ! -e "$work/apt-calls" ] || fail "purpose '$purpose': apt was called"
 done
 
 [ "$failures" -eq 0 ]
