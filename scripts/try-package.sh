@@ -12,7 +12,10 @@ shot=$(realpath "$3")
 root="${ROOT:-$(mktemp -d /var/tmp/tesvan-try.XXXXXX)}"
 cleanup() {
     umount -R -l "$root/proc" "$root/sys" "$root/dev" 2>/dev/null || true
-    [ -n "${ROOT:-}" ] || rm -rf "$root"
+    # Never removed while anything is mounted in it: /dev is the machine's own.
+    if [ -z "${ROOT:-}" ] && ! grep -q " $root/" /proc/mounts; then
+        rm -rf "$root"
+    fi
 }
 trap cleanup EXIT
 log="$root.log"
@@ -50,7 +53,8 @@ in_root '
     else
         sleep 2
         xprop -id "$window" WM_CLASS
-        xprop -id "$window" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr "\n" " "
+        xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" |
+            tr "\n" " "
         echo
         xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >/tmp/shot.png
     fi

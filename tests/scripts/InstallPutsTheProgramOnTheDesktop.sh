@@ -32,7 +32,7 @@ done
 installed=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 [ "$installed" = "$wanted" ] ||
-    fail "the files installed differ from those wanted:$(diff <(echo "$wanted") <(echo "$installed"))"
+    fail "the files installed are not those wanted: $(diff <(echo "$wanted") <(echo "$installed"))"
 [ -x "$prefix/bin/tesvan" ] || fail "bin/tesvan is not executable"
 
 entry="$prefix/share/applications/$id.desktop"
@@ -60,8 +60,9 @@ fi
 for size in "${sizes[@]}"; do
     png="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$png" ] || continue
-    read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
-        awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+    read -r width height < <(od -An -tu1 -j16 -N8 "$png" | awk '{
+        print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8
+    }')
     [ "$width x $height" = "$size x $size" ] || fail "the ${size}x${size} icon is $width x $height"
 done
 grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" 2>/dev/null ||
