@@ -36,6 +36,7 @@ grep -E "^[0-9]+ upgraded, [0-9]+ newly installed" "$log" | tail -n 1
 in_root "apt-get install -y xvfb xauth xdotool x11-utils x11-apps netpbm" >>"$log" 2>&1
 # The virtual display picks a free number itself: X's abstract sockets are shared with the
 # machine outside the root.
+# shellcheck disable=SC2016 # expanded in the root
 in_root '
     set -u
     exec 3>/tmp/display

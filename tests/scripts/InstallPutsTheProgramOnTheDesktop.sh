@@ -44,6 +44,7 @@ if [ -f "$entry" ]; then
     # Each row: a key and the value it must have (a pattern).
     while read -r key value; do
         line=$(grep "^$key=" "$entry")
+        # shellcheck disable=SC2053 # the value is a pattern
         [[ "${line#*=}" == $value ]] || fail "the entry's $key is '${line#*=}', not '$value'"
     done <<ROWS
 Type Application

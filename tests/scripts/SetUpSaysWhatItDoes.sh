@@ -62,7 +62,7 @@ fail() {
 
 # Runs the set-up for $purpose as user $1 with the release's clang $2 and apt's install status
 # $3, with the folder $4 on PATH after the stand-ins (and nothing else but it when $5 is "only").
-purpose=test
+purpose="test"
 run() {
     rm -f "$work/tmp/"* "$work/apt-calls"
     echo "$2" >"$work/clang-major"
@@ -70,7 +70,7 @@ run() {
     local path="$work/bin:$4:$PATH"
     [ "${5:-}" = only ] && path="$work/bin:$4"
     env -u DEBIAN_FRONTEND STUB_UID="$1" TMPDIR="$work/tmp" PATH="$path" \
-        "$setup" $purpose >"$work/out" 2>&1 </dev/null
+        "$setup" ${purpose:+"$purpose"} >"$work/out" 2>&1 </dev/null
 }
 
 # Each row: the name, the user, the release's clang, apt's install status, the set-up's exit
