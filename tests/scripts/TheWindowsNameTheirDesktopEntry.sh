@@ -7,7 +7,7 @@
 set -u
 program="$1"
 id="$2"
-# shellcheck source=../shell/BackgroundServers.sh
+# shellcheck source-path=SCRIPTDIR source=../shell/BackgroundServers.sh
 . "$(dirname "$0")/../shell/BackgroundServers.sh"
 export XDG_RUNTIME_DIR="$work"
 failures=0
@@ -26,14 +26,14 @@ wait_for() {
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>/dev/null &
 pids+=($!)
 wait_for grep -qs . "$work/display" || { echo "Xvfb did not start"; exit 1; }
-DISPLAY=":$(head -n 1 "$work/display")" QT_QPA_PLATFORM=xcb "$program" >"$work/x11.log" 2>&1 &
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
+QT_QPA_PLATFORM=xcb "$program" >"$work/x11.log" 2>&1 &
 pids+=($!)
-window=$(DISPLAY=":$(head -n 1 "$work/display")" timeout 20 \
-    xdotool search --sync --onlyvisible --name "^Tesvan Diagram$" | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Tesvan Diagram$" | head -n 1)
 if [ -z "$window" ]; then
     fail "X11: the main window did not appear"
 else
-    export DISPLAY=":$(head -n 1 "$work/display")"
     class=$(xprop -id "$window" WM_CLASS)
     [[ "$class" == *", \"$id\"" ]] || fail "X11: $class"
     icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)")
