@@ -117,16 +117,19 @@ class WindowWidget : public QWidget {
     }
 
     // A maximised window is given the area the desktop leaves it, which is all a Wayland client
-    // learns of its panels: made normal again, the window is no larger than that area. It looks
-    // once Qt has applied both the new size and the new state, which come in either order.
+    // learns of its panels: made normal again, the window is no larger than that area, for as
+    // long as it stays on that screen and the screen's area stays the same. It looks once Qt
+    // has applied both the new size and the new state, which come in either order.
     void KeepWithinMaximised() {
         QMetaObject::invokeMethod(
             this,
             [this] {
                 if (isMaximized()) {
                     maximised_ = size();
+                    maximisedOn_ = ScreenAreaOf(*this);
                 } else if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMinimized)) &&
-                           !maximised_.isEmpty() && size().boundedTo(maximised_) != size()) {
+                           !maximised_.isEmpty() && maximisedOn_ == ScreenAreaOf(*this) &&
+                           size().boundedTo(maximised_) != size()) {
                     resize(size().boundedTo(maximised_));
                 }
             },
@@ -165,8 +168,9 @@ class WindowWidget : public QWidget {
     std::function<void()> fit_;
     // The frame that the last fit allowed for.
     QMargins fittedFrame_;
-    // The size the window had when it was last maximised.
+    // The size the window had when it was last maximised, and where.
     QSize maximised_;
+    ScreenArea maximisedOn_;
     QPointer<QWindow> watched_;
     QMetaObject::Connection areaWatch_;
 };
@@ -187,6 +191,9 @@ Window::Window() {
     view_->setFrameShape(QFrame::NoFrame);
     // No stop of its own in the tab order: tabbing goes from control to control as before.
     view_->setFocusPolicy(Qt::NoFocus);
+    // Where the desktop makes the window larger than its content (maximised on a wide screen),
+    // the content stands in the middle.
+    view_->setAlignment(Qt::AlignCenter);
     view_->setWidget(content_);
     // The content paints as it would straight on the window.
     content_->setAutoFillBackground(false);
@@ -437,16 +444,24 @@ namespace {
 
 // Where the platform reports a screen's whole area as available: under Wayland, where panels
 // are the compositor's and clients cannot place their windows.
+bool areaUnknownForTesting = false;
+
 bool AreaUnknown() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return areaUnknownForTesting ||
+           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace
+
+void TreatScreenAreasAsUnknownForTesting(bool unknown) {
+    areaUnknownForTesting = unknown;
+}
 
 void Window::LeaveSizeToCompositor(QSize normal) {
     // Maximised, the window gets exactly the area the desktop leaves, and the view scrolls
     // inside it; made normal again, it is resizeable.
     compositorSized_ = true;
+    compositorArea_ = ScreenAreaOf(*widget_);
     view_->setMinimumSize(0, 0);
     view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -480,7 +495,14 @@ void Window::FitToScreen() {
     const ScreenFit fit = FitContent(content, room, bars);
     const QSize before = widget_->size();
     if (compositorSized_) {
-        return;
+        if (compositorArea_ == ScreenAreaOf(*widget_)) {
+            return;
+        }
+        // Another screen or another area: the window is fitted afresh, as designed where it
+        // fits now.
+        compositorSized_ = false;
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMaximized);
+        layout_->setSizeConstraint(QLayout::SetFixedSize);
     }
     if (!resizeable_ && (fit.horizontal || fit.vertical) && AreaUnknown()) {
         LeaveSizeToCompositor(fit.outer + QSize(0, menuHeight));

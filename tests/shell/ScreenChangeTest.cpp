@@ -16,6 +16,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(TwoScreens, TakenToTheSmallerScreenTheWindowFitsItAndBackItIsAsDesigned) {
@@ -56,6 +58,76 @@ TEST(TwoScreens, APlacePartlyOffTheScreenStaysAndFullScreenIsRefused) {
         EXPECT_EQ(window.size(), designed) << state;
         EXPECT_EQ(window.pos(), QPoint(200, 100)) << state;
     }
+}
+
+// Until what each step posts has run: a state and a size arrive apart.
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+std::string Design(Int64 width, Int64 height, bool resizeable) {
+    return DesignListWriter("Window")
+        .Add("Width", width)
+        .Add("Height", height)
+        .Add("Resizeable", resizeable)
+        .Add("DefaultLocation", Int64{2})
+        .Bytes();
+}
+
+// The area a maximised window was given bounds it made normal again on that screen only: on a
+// larger screen the person makes it as large as they like.
+TEST(TwoScreens, TheSizeAWindowHadMaximisedBoundsItOnlyOnThatScreen) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    Window window;
+    SetProperties(window, Design(300, 200, true));
+    window.Show();
+    QWidget& widget = *window.Widget();
+    widget.windowHandle()->setScreen(screens[1]);
+    Settle();
+    widget.showMaximized();
+    Settle();
+    ASSERT_LT(widget.height(), 800);
+    widget.showNormal();
+    Settle();
+    widget.windowHandle()->setScreen(screens[0]);
+    Settle();
+    widget.resize(1200, 900);
+    Settle();
+    EXPECT_EQ(widget.size(), QSize(1200, 900));
+}
+
+// Where the platform knows no screen's free area (Wayland), a fixed window too large for its
+// screen is left to the compositor, which maximises it: its content stands in the middle of the
+// room left beside it, and on a screen that holds it the window is as designed again.
+TEST(TwoScreens, AWindowTheCompositorSizedIsAsDesignedOnAScreenThatHoldsIt) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    struct AreasUnknown {
+        AreasUnknown() { TreatScreenAreasAsUnknownForTesting(true); }
+        ~AreasUnknown() { TreatScreenAreasAsUnknownForTesting(false); }
+    } areasUnknown;
+    Window window;
+    SetProperties(window, Design(900, 900, false));
+    window.Show();
+    Settle();
+    QWidget& widget = *window.Widget();
+    const QSize designed = widget.size();
+    ASSERT_EQ(window.ContentView()->size(), QSize(900, 900));
+    widget.windowHandle()->setScreen(screens[1]);
+    Settle();
+    EXPECT_TRUE(widget.isMaximized());
+    const QWidget* viewport = window.ContentView()->viewport();
+    ASSERT_GT(viewport->width(), 900);
+    const QPoint content = window.ContentWidget()->mapTo(viewport, QPoint(0, 0));
+    EXPECT_NEAR(content.x(), (viewport->width() - 900) / 2, 1);
+    widget.windowHandle()->setScreen(screens[0]);
+    Settle();
+    EXPECT_FALSE(widget.isMaximized());
+    EXPECT_EQ(widget.size(), designed);
+    EXPECT_FALSE(window.ContentView()->verticalScrollBar()->isVisible());
 }
 
 TEST(TwoScreens, AResizeableWindowKeepsThePersonsSizeOnAnotherScreenThatHoldsIt) {
