@@ -4,17 +4,24 @@
 #include "PageFit.h"
 #include "PrintDialogs.h"
 #include "QtGraphics.h"
+#include "Window.h"
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
 
 namespace {
 
-void ShowProblem(const QString& message) {
-    CurrentPrintDialogs().ShowPrintProblem(message, nullptr);
+// The window the dialogs and messages go over.
+QWidget* DialogParent(Window* parent) {
+    return parent != nullptr ? parent->Widget() : AskingWindow();
+}
+
+void ShowProblem(const QString& message, QWidget* parent) {
+    CurrentPrintDialogs().ShowPrintProblem(message, parent);
 }
 
 QString PrinterName(const QPrinter& printer) {
@@ -60,8 +67,9 @@ class PagePainter {
 
   protected:
     PagePainter(QPrinter& printer, std::unique_ptr<QPrinter> ownPrinter, double areaWidth,
-                double areaHeight, QString note)
-        : ownedPrinter_(std::move(ownPrinter)), printer_(printer), note_(std::move(note)) {
+                double areaHeight, QString note, QWidget* parent)
+        : ownedPrinter_(std::move(ownPrinter)), printer_(printer), note_(std::move(note)),
+          parent_(parent) {
         if (!page_.begin(&printer)) {
             return;
         }
@@ -92,7 +100,7 @@ class PagePainter {
         }
         if (!message.isEmpty()) {
             try {
-                ShowProblem(message);
+                ShowProblem(message, parent_);
             } catch (...) {
                 // A destructor lets nothing escape; the page is gone either way.
             }
@@ -102,6 +110,7 @@ class PagePainter {
     std::unique_ptr<QPrinter> ownedPrinter_;
     QPrinter& printer_;
     QString note_;
+    QPointer<QWidget> parent_;
     QPainter page_;
 };
 
@@ -110,8 +119,9 @@ class PageGraphics : private PagePainter, public QtGraphics {
   public:
     using PagePainter::Opened;
     PageGraphics(QPrinter& printer, std::unique_ptr<QPrinter> ownPrinter, double areaWidth,
-                 double areaHeight, QString note)
-        : PagePainter(printer, std::move(ownPrinter), areaWidth, areaHeight, std::move(note)),
+                 double areaHeight, QString note, QWidget* parent)
+        : PagePainter(printer, std::move(ownPrinter), areaWidth, areaHeight, std::move(note),
+                      parent),
           QtGraphics(page_, areaHeight) {}
 };
 
@@ -121,18 +131,18 @@ PrinterSetup::PrinterSetup() : printer_(std::make_unique<QPrinter>(QPrinter::Hig
 
 PrinterSetup::~PrinterSetup() = default;
 
-bool PrinterSetup::PageSetupDialog(Window* /*parent*/) {
+bool PrinterSetup::PageSetupDialog(Window* parent) {
     CurrentPageChoice().StartPageSetup(*printer_);
-    if (!CurrentPrintDialogs().RunPageSetup(*printer_, nullptr)) {
+    if (!CurrentPrintDialogs().RunPageSetup(*printer_, DialogParent(parent))) {
         return false;
     }
     CurrentPageChoice().KeepPageSetup(*printer_);
     return true;
 }
 
-std::unique_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup, Window* /*parent*/,
-                                            double areaWidth, double areaHeight,
-                                            const std::string& docName) {
+std::unique_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup, Window* parent, double areaWidth,
+                                            double areaHeight, const std::string& docName) {
+    QWidget* const dialogParent = DialogParent(parent);
     std::unique_ptr<QPrinter> ownPrinter;
     if (setup == nullptr) {
         ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -140,21 +150,22 @@ std::unique_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup, Window* /*paren
     QPrinter& printer = setup != nullptr ? setup->Printer() : *ownPrinter;
     printer.setDocName(QString::fromStdString(docName));
     CurrentPageChoice().StartPrint(printer);
-    if (!CurrentPrintDialogs().RunPrint(printer, nullptr)) {
+    if (!CurrentPrintDialogs().RunPrint(printer, dialogParent)) {
         return nullptr;
     }
     CurrentPageChoice().KeepPrint(printer);
     QueueState queue = StateOfQueue(printer);
     if (queue.gone) {
-        ShowProblem(queue.note);
+        ShowProblem(queue.note, dialogParent);
         return nullptr;
     }
     auto page = std::make_unique<PageGraphics>(printer, std::move(ownPrinter), areaWidth,
-                                               areaHeight, std::move(queue.note));
+                                               areaHeight, std::move(queue.note), dialogParent);
     if (!page->Opened()) {
         ShowProblem(NotPrinted(printer, printer.outputFormat() == QPrinter::PdfFormat
                                             ? QStringLiteral("could not be written")
-                                            : QStringLiteral("could not be opened")));
+                                            : QStringLiteral("could not be opened")),
+                    dialogParent);
         return nullptr;
     }
     return page;

@@ -10,6 +10,7 @@
 #include "UiThread.h"
 #include "WindowRegistry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -177,6 +178,9 @@ class WindowWidget : public QWidget {
 
 namespace {
 
+// The window whose menu command runs.
+QPointer<QWidget> commandWindow;
+
 int ToInt(Int64 value) {
     return static_cast<int>(std::clamp<Int64>(value, 0, 1 << 24));
 }
@@ -319,7 +323,15 @@ bool Window::HandleMenuItem(std::string_view itemName) {
         return false;
     }
     std::function<bool()> call = *handler;
-    return CallProgram(call).value_or(false);
+    // What the command opens goes over this window.
+    const QPointer<QWidget> outer = std::exchange(commandWindow, widget_);
+    const bool answer = CallProgram(call).value_or(false);
+    commandWindow = outer;
+    return answer;
+}
+
+QWidget* AskingWindow() {
+    return commandWindow != nullptr ? commandWindow.data() : QApplication::activeWindow();
 }
 
 std::string Window::Title() const {
@@ -382,16 +394,25 @@ void Window::ApplyProperty(const DesignEntry& entry) {
 void Window::FinishProperties() {
     ApplyFrame();
     InstallAppMenuBar();
+    // Location 1 centres the window over the window it was asked from, on that one's screen;
+    // any other location, or 1 with no window to go over, centres it on the main screen.
+    QWidget* over = defaultLocation_ == 1 ? AskingWindow() : nullptr;
+    if (over == widget_ || (over != nullptr && over->screen() == nullptr)) {
+        over = nullptr;
+    }
+    if (over != nullptr) {
+        widget_->setScreen(over->screen());
+    }
     FitToScreen();
     if (defaultLocation_ == 0) {
         return;
     }
-    // Any other location centres the window on the main screen. One larger than the screen
-    // keeps its top-left corner on it, so its title and menu bar stay within reach.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    // One larger than the screen keeps its top-left corner on it, so its title and menu bar
+    // stay within reach.
+    if (QScreen* screen = over != nullptr ? over->screen() : QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         QRect frame = widget_->frameGeometry();
-        frame.moveCenter(available.center());
+        frame.moveCenter(over != nullptr ? over->frameGeometry().center() : available.center());
         widget_->move(KeepInside(frame, available));
     }
 }

@@ -120,6 +120,10 @@ class Window {
     ScreenArea compositorArea_;
 };
 
+// The window a command was asked from: the one whose menu command runs now, else the active
+// window; nullptr when there is none. The windows and dialogs the command opens go over it.
+QWidget* AskingWindow();
+
 // Tests: takes every platform as one that reports each screen's whole area as available, as
 // Wayland does.
 void TreatScreenAreasAsUnknownForTesting(bool unknown);

@@ -6,6 +6,10 @@
 #include "DesignList.h"
 #include "Window.h"
 #include "Window1.h"
+#include "WindowRegistry.h"
+
+#include <QAction>
+#include <QMenuBar>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -16,6 +20,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -58,6 +63,34 @@ TEST(TwoScreens, APlacePartlyOffTheScreenStaysAndFullScreenIsRefused) {
         EXPECT_EQ(window.size(), designed) << state;
         EXPECT_EQ(window.pos(), QPoint(200, 100)) << state;
     }
+}
+
+// About, chosen from the main window on the projector, opens over the main window there.
+TEST(TwoScreens, TheAboutWindowOpensOverTheWindowItWasAskedFrom) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    ASSERT_EQ(screens.size(), 2);
+    ASSERT_EQ(RunProgramWhile([] { Quit(0); }), 0);
+    Window1& main = Window1::Instance();
+    if (Window* open = GetImplicitWindow("Window2.Window2")) {
+        open->Close();
+        QCoreApplication::processEvents();
+    }
+    main.Widget()->windowHandle()->setScreen(screens[1]);
+    main.Widget()->move(screens[1]->availableGeometry().topLeft() + QPoint(10, 0));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main.Widget()->screen(), screens[1]);
+    main.AppMenuBar()->findChild<QAction*>("aboutItem")->trigger();
+    QCoreApplication::processEvents();
+    Window* about = GetImplicitWindow("Window2.Window2");
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->Widget()->screen(), screens[1]);
+    const QPoint offCentre =
+        about->Widget()->frameGeometry().center() - main.Widget()->frameGeometry().center();
+    // (The offscreen platform shifts a window it places by its frame's 2 pixels.)
+    EXPECT_LE(std::abs(offCentre.x()), 2) << offCentre.x();
+    EXPECT_LE(std::abs(offCentre.y()), 2) << offCentre.y();
+    about->Close();
+    QCoreApplication::processEvents();
 }
 
 // Until what each step posts has run: a state and a size arrive apart.

@@ -32,13 +32,16 @@ class ScriptedPrintDialogs : public PrintDialogs {
     int pageSetups = 0;
     int prints = 0;
     QPrinter* lastPrinter = nullptr;
-    QPageLayout lastStartLayout; // what the last dialog started from
-    QPageLayout lastPrintLayout; // kept, as the printer may go with its job
+    QWidget* lastParent = nullptr;    // of the last dialog
+    QWidget* problemParent = nullptr; // of the last message
+    QPageLayout lastStartLayout;      // what the last dialog started from
+    QPageLayout lastPrintLayout;      // kept, as the printer may go with its job
     QStringList problems;
     std::function<void()> whileOpen;
 
-    bool RunPageSetup(QPrinter& printer, QWidget* /*parent*/) override {
+    bool RunPageSetup(QPrinter& printer, QWidget* parent) override {
         ++pageSetups;
+        lastParent = parent;
         lastPrinter = &printer;
         lastStartLayout = printer.pageLayout();
         RunWhileOpen();
@@ -47,8 +50,9 @@ class ScriptedPrintDialogs : public PrintDialogs {
         }
         return pageSetupAnswer;
     }
-    bool RunPrint(QPrinter& printer, QWidget* /*parent*/) override {
+    bool RunPrint(QPrinter& printer, QWidget* parent) override {
         ++prints;
+        lastParent = parent;
         lastPrinter = &printer;
         lastStartLayout = printer.pageLayout();
         RunWhileOpen();
@@ -58,8 +62,9 @@ class ScriptedPrintDialogs : public PrintDialogs {
         lastPrintLayout = printer.pageLayout();
         return printAnswer;
     }
-    void ShowPrintProblem(const QString& message, QWidget* /*parent*/) override {
+    void ShowPrintProblem(const QString& message, QWidget* parent) override {
         problems << message;
+        problemParent = parent;
     }
 
   private:
