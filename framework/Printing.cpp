@@ -3,6 +3,7 @@
 #include "PageChoice.h"
 #include "PageFit.h"
 #include "PrintDialogs.h"
+#include "PrintQueue.h"
 #include "QtGraphics.h"
 #include "Window.h"
 
@@ -36,10 +37,10 @@ QString NotPrinted(const QPrinter& printer, const QString& what) {
 }
 
 // What the print system says of a native printer's queue before a page is sent to it: whether
-// the queue has gone, and an empty note when it is ready, otherwise why the page would not be
-// printed, or not yet.
+// the page cannot be printed there (the queue has gone or refuses jobs), and an empty note when
+// it is ready, otherwise why the page would not be printed, or not yet.
 struct QueueState {
-    bool gone = false;
+    bool refused = false;
     QString note;
 };
 
@@ -50,6 +51,9 @@ QueueState StateOfQueue(const QPrinter& printer) {
     const QPrinterInfo queue = QPrinterInfo::printerInfo(printer.printerName());
     if (queue.isNull()) {
         return {true, NotPrinted(printer, QStringLiteral("is no longer there"))};
+    }
+    if (const QString refusal = QueueRefusal(printer.printerName()); !refusal.isEmpty()) {
+        return {true, NotPrinted(printer, refusal)};
     }
     // CUPS reports a stopped queue so; it holds the job until it is started again.
     if (queue.state() == QPrinter::Error) {
@@ -86,8 +90,9 @@ class PagePainter {
         // with the transform that the printer's previous job ended with.
         page_.setClipRect(QRectF(0, 0, areaWidth, areaHeight));
     }
-    // Ending the painter sends the page. Qt's CUPS engine does not say whether the print system
-    // took the job; the painter and the printer say when the page could not be made.
+    // Ending the painter sends the page. The painter and the printer say when the page could not
+    // be made; Qt's CUPS engine sends it on this thread and drops the print system's answer,
+    // which libcups keeps for the thread.
     ~PagePainter() {
         if (!page_.isActive()) {
             return;
@@ -97,6 +102,10 @@ class PagePainter {
         QString message = note_;
         if (!ended || state == QPrinter::Error || state == QPrinter::Aborted) {
             message = NotPrinted(printer_, QStringLiteral("reported an error"));
+        } else if (printer_.outputFormat() == QPrinter::NativeFormat) {
+            if (const QString refusal = LastRefusal(); !refusal.isEmpty()) {
+                message = NotPrinted(printer_, QStringLiteral("refused it (%1)").arg(refusal));
+            }
         }
         if (!message.isEmpty()) {
             try {
@@ -155,7 +164,7 @@ std::unique_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup, Window* parent,
     }
     CurrentPageChoice().KeepPrint(printer);
     QueueState queue = StateOfQueue(printer);
-    if (queue.gone) {
+    if (queue.refused) {
         ShowProblem(queue.note, dialogParent);
         return nullptr;
     }
