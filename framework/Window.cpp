@@ -463,10 +463,10 @@ void Window::ApplyFrame() {
 
 namespace {
 
-// Where the platform reports a screen's whole area as available: under Wayland, where panels
-// are the compositor's and clients cannot place their windows.
 bool areaUnknownForTesting = false;
 
+// Where the platform reports a screen's whole area as available: under Wayland, where panels
+// are the compositor's and clients cannot place their windows.
 bool AreaUnknown() {
     return areaUnknownForTesting ||
            QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
