@@ -26,7 +26,9 @@ class FittingLabel : public QLabel {
   private:
     void Fit();
     void Show(const QFont& font, const QString& text);
-    // The width Qt's label gives its text: the contents less the margin and the indent.
+    // The width Qt's label gives its text: the contents less the margin and the indent. The
+    // indent of a framed label left at -1 copies QLabel's own rule (qtbase
+    // src/widgets/widgets/qlabel.cpp, Qt 6.4.2), held by tests/framework/QtInternalsTest.cpp.
     int TextRoom() const;
 
     QString whole_;

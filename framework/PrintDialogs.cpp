@@ -1,6 +1,7 @@
 #include "PrintDialogs.h"
 
 #include "PageChoice.h"
+#include "QtPrintWidgets.h"
 
 #include <QChildEvent>
 #include <QComboBox>
@@ -17,9 +18,10 @@ namespace {
 
 // Qt's page set-up widget (in the page set-up dialog and in the print dialog's properties)
 // starts a printer queue's list of paper sizes at the queue's default, whatever the printer's
-// page size is. This selects the printer's size in that list again, where the list offers it.
+// page size is. This selects the printer's size in that list again, where the list offers it
+// (Qt's private widgets: QtPrintWidgets.h).
 void ShowPaperSize(QWidget& dialog, const QPageSize& size) {
-    auto* sizes = dialog.findChild<QComboBox*>("pageSizeCombo");
+    QComboBox* sizes = PaperSizeList(dialog);
     if (sizes == nullptr) {
         return;
     }
@@ -65,13 +67,13 @@ class PrintDialog : public QPrintDialog {
             return;
         }
         toFile_ = false;
-        if (auto* printers = findChild<QComboBox*>("printers"); printers != nullptr) {
+        if (QComboBox* printers = PrinterList(*this); printers != nullptr) {
             printers->setCurrentIndex(printers->count() - 1);
         }
     }
 
     void accept() override {
-        pageSettingsUsed_ = FindPageSettings() != nullptr;
+        pageSettingsUsed_ = PageSettingsDialog(*this) != nullptr;
         QPrintDialog::accept();
     }
 
@@ -79,7 +81,7 @@ class PrintDialog : public QPrintDialog {
     // A child is polished when it is first shown: the properties dialog when the user opens it.
     void childEvent(QChildEvent* event) override {
         QPrintDialog::childEvent(event);
-        if (event->type() == QEvent::ChildPolished && event->child() == FindPageSettings()) {
+        if (event->type() == QEvent::ChildPolished && event->child() == PageSettingsDialog(*this)) {
             auto* settings = static_cast<QDialog*>(event->child());
             ShowPaperSize(*settings, paper_);
             // Cancelled before it was ever confirmed, the settings go back to how Qt built them.
@@ -94,15 +96,6 @@ class PrintDialog : public QPrintDialog {
     }
 
   private:
-    QDialog* FindPageSettings() const {
-        for (QDialog* child : findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) {
-            if (child->inherits("QPrintPropertiesDialog")) {
-                return child;
-            }
-        }
-        return nullptr;
-    }
-
     QPageSize paper_;
     bool toFile_;
     bool pageSettingsUsed_ = false;

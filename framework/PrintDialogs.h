@@ -12,7 +12,9 @@ class PrintDialogs {
   public:
     virtual ~PrintDialogs() = default;
     // Each answers true when the user confirms; the dialog starts from the printer's page layout
-    // and leaves in it the layout the user chose.
+    // and leaves in it the layout the user chose. Every dialog and message is a modal child of
+    // parent, so that it opens over it, on its screen, and the window manager or compositor
+    // keeps it with that window.
     virtual bool RunPageSetup(QPrinter& printer, QWidget* parent) = 0;
     virtual bool RunPrint(QPrinter& printer, QWidget* parent) = 0;
     // Tells the user, in a message window, what became of a page.

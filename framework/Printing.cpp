@@ -3,18 +3,26 @@
 #include "PageChoice.h"
 #include "PageFit.h"
 #include "PrintDialogs.h"
+#include "PrintQueue.h"
 #include "QtGraphics.h"
+#include "Window.h"
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QString>
 
 namespace {
 
-void ShowProblem(const QString& message) {
-    CurrentPrintDialogs().ShowPrintProblem(message, nullptr);
+// The window the dialogs and messages go over.
+QWidget* DialogParent(Window* parent) {
+    return parent != nullptr ? parent->Widget() : AskingWindow();
+}
+
+void ShowProblem(const QString& message, QWidget* parent) {
+    CurrentPrintDialogs().ShowPrintProblem(message, parent);
 }
 
 QString PrinterName(const QPrinter& printer) {
@@ -29,10 +37,10 @@ QString NotPrinted(const QPrinter& printer, const QString& what) {
 }
 
 // What the print system says of a native printer's queue before a page is sent to it: whether
-// the queue has gone, and an empty note when it is ready, otherwise why the page would not be
-// printed, or not yet.
+// the page cannot be printed there (the queue has gone or refuses jobs), and an empty note when
+// it is ready, otherwise why the page would not be printed, or not yet.
 struct QueueState {
-    bool gone = false;
+    bool refused = false;
     QString note;
 };
 
@@ -43,6 +51,9 @@ QueueState StateOfQueue(const QPrinter& printer) {
     const QPrinterInfo queue = QPrinterInfo::printerInfo(printer.printerName());
     if (queue.isNull()) {
         return {true, NotPrinted(printer, QStringLiteral("is no longer there"))};
+    }
+    if (const QString refusal = QueueRefusal(printer.printerName()); !refusal.isEmpty()) {
+        return {true, NotPrinted(printer, refusal)};
     }
     // CUPS reports a stopped queue so; it holds the job until it is started again.
     if (queue.state() == QPrinter::Error) {
@@ -60,8 +71,9 @@ class PagePainter {
 
   protected:
     PagePainter(QPrinter& printer, std::unique_ptr<QPrinter> ownPrinter, double areaWidth,
-                double areaHeight, QString note)
-        : ownedPrinter_(std::move(ownPrinter)), printer_(printer), note_(std::move(note)) {
+                double areaHeight, QString note, QWidget* parent)
+        : ownedPrinter_(std::move(ownPrinter)), printer_(printer), note_(std::move(note)),
+          parent_(parent) {
         if (!page_.begin(&printer)) {
             return;
         }
@@ -78,8 +90,9 @@ class PagePainter {
         // with the transform that the printer's previous job ended with.
         page_.setClipRect(QRectF(0, 0, areaWidth, areaHeight));
     }
-    // Ending the painter sends the page. Qt's CUPS engine does not say whether the print system
-    // took the job; the painter and the printer say when the page could not be made.
+    // Ending the painter sends the page. The painter and the printer say when the page could not
+    // be made; Qt's CUPS engine sends it on this thread and drops the print system's answer,
+    // which libcups keeps for the thread.
     ~PagePainter() {
         if (!page_.isActive()) {
             return;
@@ -89,10 +102,14 @@ class PagePainter {
         QString message = note_;
         if (!ended || state == QPrinter::Error || state == QPrinter::Aborted) {
             message = NotPrinted(printer_, QStringLiteral("reported an error"));
+        } else if (printer_.outputFormat() == QPrinter::NativeFormat) {
+            if (const QString refusal = LastRefusal(); !refusal.isEmpty()) {
+                message = NotPrinted(printer_, QStringLiteral("refused it (%1)").arg(refusal));
+            }
         }
         if (!message.isEmpty()) {
             try {
-                ShowProblem(message);
+                ShowProblem(message, parent_);
             } catch (...) {
                 // A destructor lets nothing escape; the page is gone either way.
             }
@@ -102,6 +119,7 @@ class PagePainter {
     std::unique_ptr<QPrinter> ownedPrinter_;
     QPrinter& printer_;
     QString note_;
+    QPointer<QWidget> parent_;
     QPainter page_;
 };
 
@@ -110,8 +128,9 @@ class PageGraphics : private PagePainter, public QtGraphics {
   public:
     using PagePainter::Opened;
     PageGraphics(QPrinter& printer, std::unique_ptr<QPrinter> ownPrinter, double areaWidth,
-                 double areaHeight, QString note)
-        : PagePainter(printer, std::move(ownPrinter), areaWidth, areaHeight, std::move(note)),
+                 double areaHeight, QString note, QWidget* parent)
+        : PagePainter(printer, std::move(ownPrinter), areaWidth, areaHeight, std::move(note),
+                      parent),
           QtGraphics(page_, areaHeight) {}
 };
 
@@ -121,18 +140,18 @@ PrinterSetup::PrinterSetup() : printer_(std::make_unique<QPrinter>(QPrinter::Hig
 
 PrinterSetup::~PrinterSetup() = default;
 
-bool PrinterSetup::PageSetupDialog(Window* /*parent*/) {
+bool PrinterSetup::PageSetupDialog(Window* parent) {
     CurrentPageChoice().StartPageSetup(*printer_);
-    if (!CurrentPrintDialogs().RunPageSetup(*printer_, nullptr)) {
+    if (!CurrentPrintDialogs().RunPageSetup(*printer_, DialogParent(parent))) {
         return false;
     }
     CurrentPageChoice().KeepPageSetup(*printer_);
     return true;
 }
 
-std::unique_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup, Window* /*parent*/,
-                                            double areaWidth, double areaHeight,
-                                            const std::string& docName) {
+std::unique_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup, Window* parent, double areaWidth,
+                                            double areaHeight, const std::string& docName) {
+    QWidget* const dialogParent = DialogParent(parent);
     std::unique_ptr<QPrinter> ownPrinter;
     if (setup == nullptr) {
         ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -140,21 +159,22 @@ std::unique_ptr<Graphics> OpenPrinterDialog(PrinterSetup* setup, Window* /*paren
     QPrinter& printer = setup != nullptr ? setup->Printer() : *ownPrinter;
     printer.setDocName(QString::fromStdString(docName));
     CurrentPageChoice().StartPrint(printer);
-    if (!CurrentPrintDialogs().RunPrint(printer, nullptr)) {
+    if (!CurrentPrintDialogs().RunPrint(printer, dialogParent)) {
         return nullptr;
     }
     CurrentPageChoice().KeepPrint(printer);
     QueueState queue = StateOfQueue(printer);
-    if (queue.gone) {
-        ShowProblem(queue.note);
+    if (queue.refused) {
+        ShowProblem(queue.note, dialogParent);
         return nullptr;
     }
     auto page = std::make_unique<PageGraphics>(printer, std::move(ownPrinter), areaWidth,
-                                               areaHeight, std::move(queue.note));
+                                               areaHeight, std::move(queue.note), dialogParent);
     if (!page->Opened()) {
         ShowProblem(NotPrinted(printer, printer.outputFormat() == QPrinter::PdfFormat
                                             ? QStringLiteral("could not be written")
-                                            : QStringLiteral("could not be opened")));
+                                            : QStringLiteral("could not be opened")),
+                    dialogParent);
         return nullptr;
     }
     return page;

@@ -18,8 +18,9 @@ class PrinterSetup {
     PrinterSetup& operator=(const PrinterSetup&) = delete;
 
     // Runs the page set-up dialog, starting from the page layout last chosen in either dialog;
-    // true when the user confirmed it. The dialogs have no parent window: parent is accepted
-    // and not used.
+    // true when the user confirmed it. The dialog, and every message of OpenPrinterDialog, is
+    // the child of parent, modal to it and on its screen; a null parent stands for the window
+    // the command was asked from (AskingWindow).
     bool PageSetupDialog(Window* parent = nullptr);
 
     QPrinter& Printer() { return *printer_; }

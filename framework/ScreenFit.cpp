@@ -1,5 +1,7 @@
 #include "ScreenFit.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 ScreenFit FitContent(QSize content, QSize room, QSize bar) {
@@ -19,4 +21,9 @@ QPoint KeepInside(const QRect& frame, const QRect& area) {
     const int x = std::max(std::min(frame.left(), area.right() + 1 - frame.width()), area.left());
     const int y = std::max(std::min(frame.top(), area.bottom() + 1 - frame.height()), area.top());
     return {x, y};
+}
+
+ScreenArea ScreenAreaOf(const QWidget& widget) {
+    QScreen* screen = widget.screen();
+    return {screen, screen != nullptr ? screen->availableGeometry() : QRect()};
 }

@@ -19,7 +19,9 @@ constexpr int kNoLimit = std::numeric_limits<int>::max();
 // A line edit drops its selection when the focus leaves it for the menu bar, which is where
 // Alt puts the focus when the bar is opened from the keyboard. The Edit commands chosen there
 // must find the text, selection and cursor as the user left them, as they do when the menu is
-// opened with the mouse: the field then loses the focus to a popup, and keeps its selection.
+// opened with the mouse: the field then loses the focus to a popup, and keeps its selection
+// (QLineEdit::focusOutEvent, qtbase src/widgets/widgets/qlineedit.cpp, Qt 6.4.2; held by
+// tests/framework/QtInternalsTest.cpp).
 class TextFieldEdit : public QLineEdit {
   protected:
     void focusOutEvent(QFocusEvent* event) override {

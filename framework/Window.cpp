@@ -10,6 +10,7 @@
 #include "UiThread.h"
 #include "WindowRegistry.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -117,16 +118,19 @@ class WindowWidget : public QWidget {
     }
 
     // A maximised window is given the area the desktop leaves it, which is all a Wayland client
-    // learns of its panels: made normal again, the window is no larger than that area. It looks
-    // once Qt has applied both the new size and the new state, which come in either order.
+    // learns of its panels: made normal again, the window is no larger than that area, for as
+    // long as it stays on that screen and the screen's area stays the same. It looks once Qt
+    // has applied both the new size and the new state, which come in either order.
     void KeepWithinMaximised() {
         QMetaObject::invokeMethod(
             this,
             [this] {
                 if (isMaximized()) {
                     maximised_ = size();
+                    maximisedOn_ = ScreenAreaOf(*this);
                 } else if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMinimized)) &&
-                           !maximised_.isEmpty() && size().boundedTo(maximised_) != size()) {
+                           !maximised_.isEmpty() && maximisedOn_ == ScreenAreaOf(*this) &&
+                           size().boundedTo(maximised_) != size()) {
                     resize(size().boundedTo(maximised_));
                 }
             },
@@ -165,13 +169,17 @@ class WindowWidget : public QWidget {
     std::function<void()> fit_;
     // The frame that the last fit allowed for.
     QMargins fittedFrame_;
-    // The size the window had when it was last maximised.
+    // The size the window had when it was last maximised, and where.
     QSize maximised_;
+    ScreenArea maximisedOn_;
     QPointer<QWindow> watched_;
     QMetaObject::Connection areaWatch_;
 };
 
 namespace {
+
+// The window whose menu command runs.
+QPointer<QWidget> commandWindow;
 
 int ToInt(Int64 value) {
     return static_cast<int>(std::clamp<Int64>(value, 0, 1 << 24));
@@ -187,6 +195,9 @@ Window::Window() {
     view_->setFrameShape(QFrame::NoFrame);
     // No stop of its own in the tab order: tabbing goes from control to control as before.
     view_->setFocusPolicy(Qt::NoFocus);
+    // Where the desktop makes the window larger than its content (maximised on a wide screen),
+    // the content stands in the middle.
+    view_->setAlignment(Qt::AlignCenter);
     view_->setWidget(content_);
     // The content paints as it would straight on the window.
     content_->setAutoFillBackground(false);
@@ -312,7 +323,15 @@ bool Window::HandleMenuItem(std::string_view itemName) {
         return false;
     }
     std::function<bool()> call = *handler;
-    return CallProgram(call).value_or(false);
+    // What the command opens goes over this window.
+    const QPointer<QWidget> outer = std::exchange(commandWindow, widget_);
+    const bool answer = CallProgram(call).value_or(false);
+    commandWindow = outer;
+    return answer;
+}
+
+QWidget* AskingWindow() {
+    return commandWindow != nullptr ? commandWindow.data() : QApplication::activeWindow();
 }
 
 std::string Window::Title() const {
@@ -375,16 +394,25 @@ void Window::ApplyProperty(const DesignEntry& entry) {
 void Window::FinishProperties() {
     ApplyFrame();
     InstallAppMenuBar();
+    // Location 1 centres the window over the window it was asked from, on that one's screen;
+    // any other location, or 1 with no window to go over, centres it on the main screen.
+    QWidget* over = defaultLocation_ == 1 ? AskingWindow() : nullptr;
+    if (over == widget_ || (over != nullptr && over->screen() == nullptr)) {
+        over = nullptr;
+    }
+    if (over != nullptr) {
+        widget_->setScreen(over->screen());
+    }
     FitToScreen();
     if (defaultLocation_ == 0) {
         return;
     }
-    // Any other location centres the window on the main screen. One larger than the screen
-    // keeps its top-left corner on it, so its title and menu bar stay within reach.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    // One larger than the screen keeps its top-left corner on it, so its title and menu bar
+    // stay within reach.
+    if (QScreen* screen = over != nullptr ? over->screen() : QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         QRect frame = widget_->frameGeometry();
-        frame.moveCenter(available.center());
+        frame.moveCenter(over != nullptr ? over->frameGeometry().center() : available.center());
         widget_->move(KeepInside(frame, available));
     }
 }
@@ -435,18 +463,26 @@ void Window::ApplyFrame() {
 
 namespace {
 
+bool areaUnknownForTesting = false;
+
 // Where the platform reports a screen's whole area as available: under Wayland, where panels
 // are the compositor's and clients cannot place their windows.
 bool AreaUnknown() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return areaUnknownForTesting ||
+           QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 } // namespace
+
+void TreatScreenAreasAsUnknownForTesting(bool unknown) {
+    areaUnknownForTesting = unknown;
+}
 
 void Window::LeaveSizeToCompositor(QSize normal) {
     // Maximised, the window gets exactly the area the desktop leaves, and the view scrolls
     // inside it; made normal again, it is resizeable.
     compositorSized_ = true;
+    compositorArea_ = ScreenAreaOf(*widget_);
     view_->setMinimumSize(0, 0);
     view_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     view_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -480,7 +516,14 @@ void Window::FitToScreen() {
     const ScreenFit fit = FitContent(content, room, bars);
     const QSize before = widget_->size();
     if (compositorSized_) {
-        return;
+        if (compositorArea_ == ScreenAreaOf(*widget_)) {
+            return;
+        }
+        // Another screen or another area: the window is fitted afresh, as designed where it
+        // fits now.
+        compositorSized_ = false;
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMaximized);
+        layout_->setSizeConstraint(QLayout::SetFixedSize);
     }
     if (!resizeable_ && (fit.horizontal || fit.vertical) && AreaUnknown()) {
         LeaveSizeToCompositor(fit.outer + QSize(0, menuHeight));

@@ -3,6 +3,7 @@
 #include "ClassVerify.h"
 #include "DesignList.h"
 #include "RectControl.h"
+#include "ScreenFit.h"
 
 #include <functional>
 #include <memory>
@@ -115,7 +116,17 @@ class Window {
     // The window has had its first size.
     bool sized_ = false;
     bool compositorSized_ = false;
+    // Where the compositor gave the window its size.
+    ScreenArea compositorArea_;
 };
+
+// The window a command was asked from: the one whose menu command runs now, else the active
+// window; nullptr when there is none. The windows and dialogs the command opens go over it.
+QWidget* AskingWindow();
+
+// Tests: takes every platform as one that reports each screen's whole area as available, as
+// Wayland does.
+void TreatScreenAreasAsUnknownForTesting(bool unknown);
 
 // Applies a design property list, decoded for the object's class, entry by entry. A control's
 // InitialParent places it in the named container of its window, which must exist.

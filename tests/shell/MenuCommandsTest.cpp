@@ -121,6 +121,20 @@ TEST_F(MenuCommands, ACancelledPrintDrawsNothing) {
     EXPECT_FALSE(QFile::exists(script->pdfPath));
 }
 
+// Page Setup, Print and the message that a page was not printed go over the main window, the
+// window the commands were chosen from.
+TEST_F(MenuCommands, TheDialogsAndTheirMessagesAreChildrenOfTheMainWindow) {
+    Choose("FilePageSetup");
+    EXPECT_EQ(script->lastParent, main->Widget());
+    script->lastParent = nullptr;
+    script->printAnswer = true;
+    script->pdfPath = dir.filePath("missing/folder/page.pdf");
+    Choose("FilePrint");
+    EXPECT_EQ(script->lastParent, main->Widget());
+    ASSERT_EQ(script->problems.size(), 1);
+    EXPECT_EQ(script->problemParent, main->Widget());
+}
+
 bool Near(QColor c, QColor want) {
     return std::abs(c.red() - want.red()) <= 24 && std::abs(c.green() - want.green()) <= 24 &&
            std::abs(c.blue() - want.blue()) <= 24;
