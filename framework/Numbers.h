@@ -29,7 +29,8 @@ std::string Str(Int64 value);
 std::string Str(double value);
 
 // Reads a number from the start of the text: optional blanks, an optional sign, digits with an
-// optional decimal point, an optional exponent; stops at the first other character. A text with
+// optional decimal point or comma, an optional exponent; stops at the first other character, a
+// second separator too ("1,5.2" reads 1.5). A text with
 // no number reads 0. Never answers NaN or an infinity: an overflowing value gives the largest
 // finite Double with its sign.
 double Val(std::string_view text);

@@ -136,6 +136,33 @@ TEST_P(Window1SpeedFieldTest, PastedAfterASwitchOfFrames) {
 INSTANTIATE_TEST_SUITE_P(BadInput, Window1SpeedFieldTest, testing::ValuesIn(kBadInput),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class Window1SpeedCommaTest : public Window1Interaction {};
+
+// A decimal comma, typed key by key or pasted whole, gives the same speed as a point; the field
+// keeps the text as it was typed.
+TEST_F(Window1SpeedCommaTest, ACommaReadsAsTheDecimalPoint) {
+    struct Case {
+        const char* text;
+        double speed;
+        Int64 slider;
+    };
+    const Case cases[] = {{"0,5", 0.5, 30}, {"-0,25", -0.25, 15}, {",5", 0.5, 30}};
+    for (const Case& c : cases) {
+        for (const bool typed : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.text << (typed ? " typed" : " pasted"));
+            if (typed) {
+                typeIntoField(QString::fromUtf8(c.text));
+            } else {
+                window.TextField1().SetText(c.text);
+            }
+            EXPECT_EQ(fieldText(), c.text);
+            EXPECT_EQ(Globals::sinPhi, c.speed);
+            EXPECT_EQ(window.SpeedSlider().Value(), c.slider);
+            ResetToDesignState();
+        }
+    }
+}
+
 class Window1SpeedRestoreTest : public Window1Interaction {};
 
 TEST_F(Window1SpeedRestoreTest, ASpeedWhoseShortTextReadsAsTheBoundComesBackInFull) {
