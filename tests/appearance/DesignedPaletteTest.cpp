@@ -1,0 +1,44 @@
+// The palette the windows keep is Qt's own light palette, colour for colour, and it sets every
+// role, so that a dark desktop theme fills none in.
+#include "DesignedAppearance.h"
+
+#include <QApplication>
+#include <QMetaEnum>
+#include <QPalette>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
+                                            QPalette::Disabled};
+
+std::string RoleName(int role) {
+    return QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role);
+}
+
+// Under the offscreen platform nothing has set a palette yet: the application's palette is the
+// one Qt answers on a light desktop.
+TEST(DesignedPalette, IsQtsLightPaletteInEveryRole) {
+    const QPalette light = QApplication::palette();
+    const QPalette designed = DesignedPalette();
+    for (const QPalette::ColorGroup group : kGroups) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            EXPECT_EQ(designed.color(group, r).name(QColor::HexArgb).toStdString(),
+                      light.color(group, r).name(QColor::HexArgb).toStdString())
+                << RoleName(role) << " in group " << group;
+        }
+    }
+}
+
+TEST(DesignedPalette, SetsEveryRoleSoNoThemeFillsOneIn) {
+    const QPalette designed = DesignedPalette();
+    for (const QPalette::ColorGroup group : kGroups) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            EXPECT_TRUE(designed.isBrushSet(group, static_cast<QPalette::ColorRole>(role)))
+                << RoleName(role) << " in group " << group;
+        }
+    }
+}
+
+} // namespace
