@@ -64,4 +64,7 @@ void KeepDesignedAppearance() {
     // A palette set on the application outlasts theme changes: Qt only fills in the roles it
     // leaves unset, and this one sets them all.
     QApplication::setPalette(DesignedPalette());
+    // The style sizes check boxes' and radio buttons' marks, and fonts given in points, by the
+    // desktop's font DPI; at 96 they keep the sizes the controls' boxes were made for.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }

@@ -6,7 +6,9 @@ class QPalette;
 // text field, the diagram on white. A dark desktop theme hands Qt a dark palette, which the
 // controls would take only in part (a design colour such as a label's black stays), leaving
 // black text on dark grey. So the application keeps the light palette it was designed for,
-// whatever the desktop's theme, as a program that does not declare dark support is shown.
+// whatever the desktop's theme, as a program that does not declare dark support is shown. Its
+// controls keep their fixed places and sizes, so their marks and texts keep the sizes of a
+// 96-dpi screen as well, whatever font DPI the desktop forces (SystemFont.h).
 void KeepDesignedAppearance();
 
 // Qt's own light palette for its Fusion style, every role of every colour group set, so that no
