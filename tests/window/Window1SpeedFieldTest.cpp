@@ -59,6 +59,10 @@ const BadInputCase kBadInput[] = {
      {"-0.9999999999999999", -0.9999999999999999, 1},
      std::nullopt},
     {"manyDigits", kManyDigits, {"0", 0.0, 20}, std::nullopt},
+    // A decimal comma reads as the point; the field keeps it as typed.
+    {"comma", "0,5", {"0,5", 0.5, 30}, {{0.5, 30}}},
+    {"negativeComma", "-0,25", {"-0,25", -0.25, 15}, {{-0.25, 15}}},
+    {"leadingComma", ",5", {",5", 0.5, 30}, {{0.5, 30}}},
 };
 
 // Names the row in test listings and failures instead of dumping its bytes.
@@ -135,33 +139,6 @@ TEST_P(Window1SpeedFieldTest, PastedAfterASwitchOfFrames) {
 
 INSTANTIATE_TEST_SUITE_P(BadInput, Window1SpeedFieldTest, testing::ValuesIn(kBadInput),
                          [](const auto& info) { return std::string(info.param.name); });
-
-class Window1SpeedCommaTest : public Window1Interaction {};
-
-// A decimal comma, typed key by key or pasted whole, gives the same speed as a point; the field
-// keeps the text as it was typed.
-TEST_F(Window1SpeedCommaTest, ACommaReadsAsTheDecimalPoint) {
-    struct Case {
-        const char* text;
-        double speed;
-        Int64 slider;
-    };
-    const Case cases[] = {{"0,5", 0.5, 30}, {"-0,25", -0.25, 15}, {",5", 0.5, 30}};
-    for (const Case& c : cases) {
-        for (const bool typed : {true, false}) {
-            SCOPED_TRACE(testing::Message() << c.text << (typed ? " typed" : " pasted"));
-            if (typed) {
-                typeIntoField(QString::fromUtf8(c.text));
-            } else {
-                window.TextField1().SetText(c.text);
-            }
-            EXPECT_EQ(fieldText(), c.text);
-            EXPECT_EQ(Globals::sinPhi, c.speed);
-            EXPECT_EQ(window.SpeedSlider().Value(), c.slider);
-            ResetToDesignState();
-        }
-    }
-}
 
 class Window1SpeedRestoreTest : public Window1Interaction {};
 
