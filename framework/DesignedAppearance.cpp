@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QEvent>
 #include <QPalette>
 
 namespace {
@@ -60,10 +61,59 @@ QPalette DesignedPalette() {
     return palette;
 }
 
+namespace {
+
+// As shown on the screen, in 8 bits a channel: Qt derives some of its palette's shades with
+// 16-bit precision, and QPalette's own comparison weighs which roles were set as well.
+bool SameColors(const QPalette& a, const QPalette& b) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (a.color(group, r).rgba() != b.color(group, r).rgba()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Sets the designed palette whenever the application's palette turns out otherwise: at start on a
+// dark desktop, or when the desktop's theme turns dark while the program runs. On a light desktop
+// the platform's palette is the designed one and stays untouched, so that nothing there changes:
+// with a palette set on the application, Qt 6.4's Fusion style (qfusionstyle.cpp) was seen under
+// X11 to paint the ticks of some sliders in a darkened highlight colour on their first paint.
+class DesignedPaletteKeeper : public QObject {
+  public:
+    using QObject::QObject;
+    static void Apply() {
+        const QPalette designed = DesignedPalette();
+        if (!SameColors(QApplication::palette(), designed)) {
+            // Every role is set, so no theme palette fills one in later.
+            QApplication::setPalette(designed);
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() &&
+            event->type() == QEvent::ApplicationPaletteChange) {
+            Apply();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void KeepDesignedAppearance() {
-    // A palette set on the application outlasts theme changes: Qt only fills in the roles it
-    // leaves unset, and this one sets them all.
-    QApplication::setPalette(DesignedPalette());
+    static DesignedPaletteKeeper* const keeper = [] {
+        auto* created = new DesignedPaletteKeeper(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(created);
+        return created;
+    }();
+    (void)keeper;
+    DesignedPaletteKeeper::Apply();
     // The style sizes check boxes' and radio buttons' marks, and fonts given in points, by the
     // desktop's font DPI; at 96 they keep the sizes the controls' boxes were made for.
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);

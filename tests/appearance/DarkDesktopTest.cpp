@@ -170,6 +170,15 @@ TEST_F(DarkDesktop, EveryTextOfTheAboutWindowIsReadable) {
     expectReadable(about);
 }
 
+TEST_F(DarkDesktop, TextsStayReadableWhenTheDesktopTurnsDarkWhileTheProgramRuns) {
+    QApplication::setPalette(DarkDesktopPalette());
+    QApplication::processEvents();
+    press(200, 200);
+    ASSERT_TRUE(Globals::inProjectingMode);
+    expectReadable(window);
+    release(200, 200);
+}
+
 // No dark frame around light controls, nor light text fields in a dark window: the window is
 // the light grey it was designed with, as on a light desktop.
 TEST_F(DarkDesktop, TheMainWindowKeepsItsDesignedLightLook) {
