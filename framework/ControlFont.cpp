@@ -1,6 +1,7 @@
 #include "ControlFont.h"
 
 #include "PropertyValues.h"
+#include "SystemFont.h"
 
 #include <QApplication>
 #include <QFont>
@@ -31,10 +32,10 @@ QFont ControlFont::ToQFont() const {
         font.setFamily(QString::fromStdString(name));
     }
     // Design sizes are points of a 72-dpi screen, where a 12-point text is 12 pixels high and
-    // the controls' boxes are sized for that; pixel sizes keep the text inside its box.
-    if (size > 0) {
-        font.setPixelSize(static_cast<int>(std::lround(std::clamp(size, 1.0, 10000.0))));
-    }
+    // the controls' boxes are sized for that; pixel sizes keep the text inside its box, whatever
+    // the desktop's font size or font DPI.
+    font.setPixelSize(size > 0 ? static_cast<int>(std::lround(std::clamp(size, 1.0, 10000.0)))
+                               : kSystemFontPixelSize);
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);

@@ -6,8 +6,9 @@
 
 class QFont;
 
-// A control's text font as its design gives it. "System" at size 0 is the application's own
-// font at its standard size; other sizes are taken as pixels.
+// A control's text font as its design gives it. "System" is the application's own font; size 0
+// is the standard size the controls were laid out for (SystemFont.h); other sizes are taken as
+// pixels.
 struct ControlFont {
     std::string name = "System";
     double size = 0;

@@ -29,9 +29,9 @@ std::string Str(Int64 value);
 std::string Str(double value);
 
 // Reads a number from the start of the text: optional blanks, an optional sign, digits with an
-// optional decimal point, an optional exponent; stops at the first other character. A text with
-// no number reads 0. Never answers NaN or an infinity: an overflowing value gives the largest
-// finite Double with its sign.
+// optional decimal point or comma, an optional exponent; stops at the first other character, a
+// second separator too ("1,5.2" reads 1.5). A text with no number reads 0. Never answers NaN or
+// an infinity: an overflowing value gives the largest finite Double with its sign.
 double Val(std::string_view text);
 
 // Renders x with a pattern such as "-##.00": a minus sign only when the shown value is negative,

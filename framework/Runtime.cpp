@@ -2,6 +2,7 @@
 #include "WindowRegistry.h"
 
 #include "Application.h"
+#include "DesignedAppearance.h"
 #include "ExceptionReport.h"
 #include "Exceptions.h"
 #include "GuiStart.h"
@@ -43,6 +44,7 @@ void RuntimeInit(int argc, char** argv) {
         (void)application;
     }
     UseSystemFont();
+    KeepDesignedAppearance();
 }
 
 void RegisterFrameworkInitializer(std::function<void()> initializer) {

@@ -1,5 +1,6 @@
 // Conversions between Doubles and text. Everything goes through std::to_chars and
-// std::from_chars, so the C locale's decimal point never matters.
+// std::from_chars, so the C locale's decimal point never matters: what is written has a point,
+// and what is read may have a point or a comma, whatever the machine's settings.
 #include "Numbers.h"
 
 #include <algorithm>
@@ -15,6 +16,11 @@ constexpr double largest = std::numeric_limits<double>::max();
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+// A person used to a decimal comma types one; a keypad's decimal key gives one too.
+bool IsDecimalSeparator(char c) {
+    return c == '.' || c == ',';
 }
 
 // A number's digits as text: significant digits without a point, and the power of ten that the
@@ -57,8 +63,8 @@ bool Increment(std::string& digits) {
 // The recognised parts of a number at the start of a text.
 struct NumberText {
     bool negative = false;
-    std::string digits; // every mantissa digit, the point left out
-    Int64 pointAt = 0;  // how many of the digits stand before the point
+    std::string digits; // every mantissa digit, the separator left out
+    Int64 pointAt = 0;  // how many of the digits stand before the separator
     Int64 exponent = 0; // the explicit exponent, saturated far beyond any Double's range
 };
 
@@ -97,7 +103,7 @@ NumberText Scan(std::string_view text) {
         number.digits += text[i];
     }
     number.pointAt = static_cast<Int64>(number.digits.size());
-    if (i < text.size() && text[i] == '.') {
+    if (i < text.size() && IsDecimalSeparator(text[i])) {
         for (++i; i < text.size() && IsDigit(text[i]); ++i) {
             number.digits += text[i];
         }

@@ -65,28 +65,62 @@ TEST_P(ValOfText, ReadsLeadingNumber) {
     EXPECT_EQ(value, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ValOfText,
-    testing::Values(
-        ValCase{"plain", "0.6", 0.6}, ValCase{"blank_sign_tail", " -0.5x", -0.5},
-        ValCase{"tab_and_plus", "\t+2.5", 2.5}, ValCase{"letters", "abc", 0.0},
-        ValCase{"empty", "", 0.0}, ValCase{"sign_only", "-", 0.0}, ValCase{"point_only", ".", 0.0},
-        ValCase{"leading_point", ".25", 0.25}, ValCase{"trailing_point", "7.", 7.0},
-        ValCase{"exponent", "1e-3", 0.001}, ValCase{"capital_exponent", "2E+2", 200.0},
-        ValCase{"bare_e", "3e", 3.0}, ValCase{"e_sign_only", "3e-x", 3.0},
-        ValCase{"underflow", "1e-400", 0.0}, ValCase{"negative_underflow", "-1e-400", 0.0},
-        ValCase{"overflow", "1e999", DBL_MAX}, ValCase{"negative_overflow", "-1e999", -DBL_MAX},
-        ValCase{"huge_exponent", "1e99999999999999999999999", DBL_MAX},
-        ValCase{"zero_huge_exponent", "0e99999999999999999999999", 0.0},
-        ValCase{"just_above_max", "1.8e308", DBL_MAX}, ValCase{"denormal", "5e-324", 5e-324},
-        ValCase{"nan", "nan", 0.0}, ValCase{"inf", "inf", 0.0},
-        ValCase{"infinity", "-infinity", 0.0}, ValCase{"hex", "0x10", 0.0},
-        ValCase{"long_integer", std::string(100000, '9'), DBL_MAX},
-        ValCase{"long_fraction", "0." + std::string(100000, '3'), 1.0 / 3.0},
-        ValCase{"long_small", "0." + std::string(100000, '0') + "1", 0.0},
-        ValCase{"long_leading_zeros", std::string(100000, '0') + "42", 42.0},
-        ValCase{"long_scaled_back", "1" + std::string(99999, '0') + "e-99999", 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+const ValCase kValCases[] = {
+    ValCase{"plain", "0.6", 0.6},
+    ValCase{"blank_sign_tail", " -0.5x", -0.5},
+    ValCase{"tab_and_plus", "\t+2.5", 2.5},
+    ValCase{"letters", "abc", 0.0},
+    ValCase{"empty", "", 0.0},
+    ValCase{"sign_only", "-", 0.0},
+    ValCase{"point_only", ".", 0.0},
+    ValCase{"leading_point", ".25", 0.25},
+    ValCase{"trailing_point", "7.", 7.0},
+    ValCase{"exponent", "1e-3", 0.001},
+    ValCase{"capital_exponent", "2E+2", 200.0},
+    ValCase{"bare_e", "3e", 3.0},
+    ValCase{"e_sign_only", "3e-x", 3.0},
+    ValCase{"underflow", "1e-400", 0.0},
+    ValCase{"negative_underflow", "-1e-400", 0.0},
+    ValCase{"overflow", "1e999", DBL_MAX},
+    ValCase{"negative_overflow", "-1e999", -DBL_MAX},
+    ValCase{"huge_exponent", "1e99999999999999999999999", DBL_MAX},
+    ValCase{"zero_huge_exponent", "0e99999999999999999999999", 0.0},
+    ValCase{"just_above_max", "1.8e308", DBL_MAX},
+    ValCase{"denormal", "5e-324", 5e-324},
+    ValCase{"nan", "nan", 0.0},
+    ValCase{"inf", "inf", 0.0},
+    ValCase{"infinity", "-infinity", 0.0},
+    ValCase{"hex", "0x10", 0.0},
+    ValCase{"long_integer", std::string(100000, '9'), DBL_MAX},
+    ValCase{"long_fraction", "0." + std::string(100000, '3'), 1.0 / 3.0},
+    ValCase{"long_small", "0." + std::string(100000, '0') + "1", 0.0},
+    ValCase{"long_leading_zeros", std::string(100000, '0') + "42", 42.0},
+    ValCase{"long_scaled_back", "1" + std::string(99999, '0') + "e-99999", 1.0},
+    ValCase{"comma", "0,5", 0.5},
+    ValCase{"negative_comma", "-0,25", -0.25},
+    ValCase{"leading_comma", ",5", 0.5},
+    ValCase{"trailing_comma", "7,", 7.0},
+    ValCase{"comma_only", ",", 0.0},
+    ValCase{"comma_exponent", "1,5e3", 1500.0},
+    ValCase{"second_separator_ends", "1,5.25", 1.5},
+    ValCase{"thousands_are_not_grouped", "1,000.5", 1.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ValOfText, testing::ValuesIn(kValCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever reads as a number with a decimal point reads as the same number with a comma there.
+TEST(ValOfText, ReadsACommaAsThePoint) {
+    for (const ValCase& c : kValCases) {
+        std::string withComma = c.text;
+        const std::size_t point = withComma.find('.');
+        if (point == std::string::npos) {
+            continue;
+        }
+        withComma[point] = ',';
+        EXPECT_EQ(Val(withComma), c.value) << c.name;
+    }
+}
 
 // A locale with a decimal comma, compiled from the set-up's locale sources into a folder of its
 // own, so that the machine's locales and settings stay as they are. glibc finds it through
@@ -151,7 +185,7 @@ TEST(ValOfText, IgnoresTheLocaleDecimalPoint) {
     ASSERT_EQ(locale.Problem(), "");
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(Val("0.6"), 0.6);
-    EXPECT_EQ(Val("0,6"), 0.0);
+    EXPECT_EQ(Val("0,6"), 0.6);
     EXPECT_EQ(Str(0.6), "0.6");
     EXPECT_EQ(Format(-69.4444, "-###.00"), "-69.44");
 }

@@ -59,6 +59,10 @@ const BadInputCase kBadInput[] = {
      {"-0.9999999999999999", -0.9999999999999999, 1},
      std::nullopt},
     {"manyDigits", kManyDigits, {"0", 0.0, 20}, std::nullopt},
+    // A decimal comma reads as the point; the field keeps it as typed.
+    {"comma", "0,5", {"0,5", 0.5, 30}, {{0.5, 30}}},
+    {"negativeComma", "-0,25", {"-0,25", -0.25, 15}, {{-0.25, 15}}},
+    {"leadingComma", ",5", {",5", 0.5, 30}, {{0.5, 30}}},
 };
 
 // Names the row in test listings and failures instead of dumping its bytes.
