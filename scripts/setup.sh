@@ -12,7 +12,8 @@ set -euo pipefail
 # libcups2-dev lets the build ask a print queue whether it refuses jobs.
 build=(cmake g++ make qt6-base-dev qt6-wayland fonts-liberation libcups2-dev)
 test=(libgtest-dev locales poppler-utils libbenchmark-dev clang libclang-rt-dev xvfb xauth
-    xdotool openbox wmctrl x11-xserver-utils x11-utils weston desktop-file-utils)
+    xdotool openbox wmctrl x11-xserver-utils x11-utils weston desktop-file-utils cups-daemon
+    cups-client)
 # dpkg-shlibdeps finds the package's dependencies; CPack picks the binaries out with file.
 package=(dpkg-dev file)
 case "${1:-}" in

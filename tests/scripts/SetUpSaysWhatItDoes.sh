@@ -124,7 +124,7 @@ done
 # Qt with its Wayland platform, the fonts the program names and the print system's headers; the
 # tools of the tests, the fuzzer, the benchmarks and the packaging are for those alone.
 bench="libgtest-dev,libbenchmark-dev,clang,libclang-rt-dev,xvfb,weston,openbox,wmctrl,xdotool"
-bench="$bench,poppler-utils,desktop-file-utils"
+bench="$bench,poppler-utils,desktop-file-utils,cups-daemon,cups-client"
 while read -r command asks leaves; do
     purpose=$command
     run 0 19 0 "$work/sudo"
