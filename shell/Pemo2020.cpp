@@ -1,6 +1,7 @@
 #include "Pemo2020.h"
 
 #include "Picture.h"
+#include "Runtime.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ std::shared_ptr<Picture> Pemo2020() {
     }
     if (!cache.pic) {
         cache.pic = Picture::OpenFromApp(cache.fileName);
+        // The picture holds a QPixmap: it goes before the application object.
+        static const bool released = (RegisterFinalizer([] { Cache().pic.reset(); }), true);
+        (void)released;
     }
     return cache.pic;
 }
