@@ -1,7 +1,6 @@
 #include "Pemo2020.h"
 
 #include "Picture.h"
-#include "Runtime.h"
 
 namespace {
 
@@ -26,11 +25,12 @@ std::shared_ptr<Picture> Pemo2020() {
     }
     if (!cache.pic) {
         cache.pic = Picture::OpenFromApp(cache.fileName);
-        // The picture holds a QPixmap: it goes before the application object.
-        static const bool released = (RegisterFinalizer([] { Cache().pic.reset(); }), true);
-        (void)released;
     }
     return cache.pic;
+}
+
+void ReleasePemo2020() {
+    Cache().pic.reset();
 }
 
 void Pemo2020Testing::SetFileName(std::string fileName) {
