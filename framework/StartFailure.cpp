@@ -47,7 +47,8 @@ std::string Platforms(const std::vector<std::string>& names, const std::string& 
 } // namespace
 
 std::string PlatformChooser(int argc, char** argv) {
-    // Qt reads "-platform name" and "--platform name", before QT_QPA_PLATFORM.
+    // Qt 6.4 to 6.8 take "-platform name" or "--platform name" over QT_QPA_PLATFORM
+    // (qguiapplication.cpp); Qt gives no way to ask which it took.
     for (int i = 1; i + 1 < argc; ++i) {
         const char* argument = argv[i];
         if (argument != nullptr &&
