@@ -10,6 +10,7 @@
 
 #include <QApplication>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -25,6 +26,10 @@ struct RuntimeState {
     std::shared_ptr<Application> app;
     bool quitPending = false;
     int exitCode = 0;
+    // The process's application object, where RuntimeInit made it (a test makes its own), and
+    // the argument count it keeps a reference to.
+    int argumentCount = 0;
+    std::unique_ptr<QApplication> application;
 };
 
 RuntimeState& State() {
@@ -36,12 +41,9 @@ RuntimeState& State() {
 
 void RuntimeInit(int argc, char** argv) {
     if (QCoreApplication::instance() == nullptr) {
-        // QApplication keeps a reference to the count, and the widgets that live in static
-        // single-instance slots are destroyed after main returns: both need the application
-        // to outlive main, so it is never deleted.
-        static int argumentCount = argc;
-        static QApplication* application = StartGuiApplication(argumentCount, argv);
-        (void)application;
+        auto& state = State();
+        state.argumentCount = argc;
+        state.application = StartGuiApplication(state.argumentCount, argv);
     }
     UseSystemFont();
     KeepDesignedAppearance();
@@ -75,6 +77,10 @@ void RuntimePerformFinalizers() {
     }
     // Left to the exit handlers, the windows would be destroyed after parts of Qt are gone.
     DestroyOwnedWindows();
+    // Qt's own shutdown runs with the application object, the program's Qt objects gone before
+    // it: on X11 it hands what the program put on the clipboard to the desktop's clipboard
+    // manager.
+    State().application.reset();
 }
 
 void RuntimeInitExternalClasses() {}

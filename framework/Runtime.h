@@ -9,9 +9,9 @@ class Application;
 // The process side of the framework: set-up, initialisers, the application object, the event
 // loop and the exit code. Everything here runs on the main thread.
 
-// Creates the QApplication from the process arguments (kept alive for the whole process),
-// or reuses one that already exists, and gives it the system font. Where no platform starts,
-// the process says why and ends with exit status 1 (StartGuiApplication).
+// Creates the QApplication from the process arguments, or reuses one that already exists, and
+// gives it the system font. The runtime owns the one it creates until RuntimePerformFinalizers.
+// Where no platform starts, the process says why and ends with exit status 1 (StartGuiApplication).
 void RuntimeInit(int argc, char** argv);
 
 // The framework's own initialisers run first, then the program's, each list in registration
@@ -19,6 +19,9 @@ void RuntimeInit(int argc, char** argv);
 void RegisterFrameworkInitializer(std::function<void()> initializer);
 void RegisterInitializer(std::function<void()> initializer);
 void RuntimePerformInitializers();
+// Finalisers run while the QApplication still exists: one that releases Qt objects the program
+// keeps (pictures, printers) lets them go before Qt shuts down. After them the framework's
+// windows are destroyed, and then the QApplication that RuntimeInit created.
 void RegisterFinalizer(std::function<void()> finalizer);
 void RuntimePerformFinalizers();
 

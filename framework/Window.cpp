@@ -70,12 +70,16 @@ class WindowWidget : public QWidget {
         }
         KeepWithinMaximised();
         if ((windowState() & kSizedByManager) && minimumSize() == maximumSize()) {
-            const QPoint place = pos();
+            // The manager frames the window again in its own time after taking it back (under
+            // Qt 6.8 the place below may reach it first): till then, a fit would count no frame.
+            // The place is the client area's, which the manager keeps as it frames it again.
+            refusing_ = true;
+            const QPoint place = geometry().topLeft();
             QMetaObject::invokeMethod(
                 this,
                 [this, place] {
                     setWindowState(windowState() & ~kSizedByManager);
-                    move(place);
+                    setGeometry(QRect(place, size()));
                 },
                 Qt::QueuedConnection);
         }
@@ -107,11 +111,16 @@ class WindowWidget : public QWidget {
     }
 
     void Fit() {
+        refusing_ = false;
         fittedFrame_ = Frame();
         fit_();
     }
 
     void FitIfFrameChanged() {
+        if (refusing_ && Frame() != fittedFrame_) {
+            return;
+        }
+        refusing_ = false;
         if (isVisible() && Frame() != fittedFrame_) {
             Fit();
         }
@@ -169,6 +178,8 @@ class WindowWidget : public QWidget {
     std::function<void()> fit_;
     // The frame that the last fit allowed for.
     QMargins fittedFrame_;
+    // Full screen refused, until the window has its frame again.
+    bool refusing_ = false;
     // The size the window had when it was last maximised, and where.
     QSize maximised_;
     ScreenArea maximisedOn_;

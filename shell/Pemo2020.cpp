@@ -29,6 +29,10 @@ std::shared_ptr<Picture> Pemo2020() {
     return cache.pic;
 }
 
+void ReleasePemo2020() {
+    Cache().pic.reset();
+}
+
 void Pemo2020Testing::SetFileName(std::string fileName) {
     Cache().fileName = std::move(fileName);
 }

@@ -2,7 +2,9 @@
 
 #include "App.h"
 #include "Exceptions.h"
+#include "Globals.h"
 #include "MenuBar1.h"
+#include "Pemo2020.h"
 #include "Runtime.h"
 #include "Window1.h"
 #include "Window2.h"
@@ -26,6 +28,11 @@ std::function<void(std::string_view)>& Observer() {
 std::function<void(const std::shared_ptr<App>&)>& NewAppInstanceFault() {
     static std::function<void(const std::shared_ptr<App>&)> fault;
     return fault;
+}
+
+void ReleaseQtObjects() {
+    Globals::myPrinterSetup.reset();
+    ReleasePemo2020();
 }
 
 void Note(std::string_view step) {
@@ -103,6 +110,7 @@ void RegisterProgramInitializers() {
     RegisterInitializer(&RegisterMenuBar1Class);
     RegisterInitializer(&Window1::RegisterClass);
     RegisterInitializer(&Window2::RegisterClass);
+    RegisterFinalizer(&ReleaseQtObjects);
 }
 
 std::exception_ptr CallFunctionWithExceptionHandling(void (*fn)(void*), void* arg) {

@@ -18,7 +18,9 @@ void ApplicationAddMenuHandlers();
 void LateStartup();
 void MakeDefaultView();
 
-// Registers the program's initialisers with the framework.
+// Registers the program's initialisers with the framework, and its finaliser, which lets go of
+// the Qt objects the program keeps (the page set-up's printer, the about picture) before the
+// framework destroys the application object.
 void RegisterProgramInitializers();
 
 // Calls fn(arg); returns the RuntimeException that escaped it, or nullptr when none did. Any

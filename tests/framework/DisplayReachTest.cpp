@@ -9,69 +9,52 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace {
 
-using Kind = DisplaySocket::Kind;
-using Sockets = std::vector<DisplaySocket>;
+// Sets a variable, or unsets it for a null value, for the life of the object.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name); old != nullptr) {
+            old_ = old;
+            hadOld_ = true;
+        }
+        value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedVariable() { hadOld_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
 
-TEST(X11DisplaySockets, AreTheOnesLibxcbTries) {
+  private:
+    const char* name_;
+    std::string old_;
+    bool hadOld_ = false;
+};
+
+TEST(X11DisplayAnswers, NotWhereNoServerIsNamedOrListens) {
     const struct {
+        const char* name;
         const char* display;
-        Sockets sockets;
     } rows[] = {
-        {":0",
-         {{Kind::Abstract, "/tmp/.X11-unix/X0"},
-          {Kind::Path, "/tmp/.X11-unix/X0"},
-          {Kind::Tcp, "localhost", 6000}}},
-        {":12.1",
-         {{Kind::Abstract, "/tmp/.X11-unix/X12"},
-          {Kind::Path, "/tmp/.X11-unix/X12"},
-          {Kind::Tcp, "localhost", 6012}}},
-        {":012",
-         {{Kind::Abstract, "/tmp/.X11-unix/X12"},
-          {Kind::Path, "/tmp/.X11-unix/X12"},
-          {Kind::Tcp, "localhost", 6012}}},
-        {"unix:3", {{Kind::Abstract, "/tmp/.X11-unix/X3"}, {Kind::Path, "/tmp/.X11-unix/X3"}}},
-        {"unix/:3", {{Kind::Abstract, "/tmp/.X11-unix/X3"}, {Kind::Path, "/tmp/.X11-unix/X3"}}},
-        {"localhost:10.0", {{Kind::Tcp, "localhost", 6010}}},
-        {"tcp/box.example:2", {{Kind::Tcp, "box.example", 6002}}},
-        {"[::1]:1", {{Kind::Tcp, "[::1]", 6001}}},
-        {"/run/x/socket.0", {{Kind::Path, "/run/x/socket.0"}, {Kind::Path, "/run/x/socket"}}},
-        {"", {}},
-        {"0", {}},
-        {":", {}},
-        {":x", {}},
-        {":1.", {}},
-        {":1.y", {}},
-        {"decnet/box:1", {}},
-        {"tcp/:1", {}},
+        {"DISPLAY unset", nullptr},
+        {"DISPLAY empty", ""},
+        {"no display name", "not a display"},
+        {"a local display nobody serves", "unix:65000"},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(X11DisplaySockets(row.display), row.sockets) << "DISPLAY=" << row.display;
+        const ScopedVariable display("DISPLAY", row.display);
+        EXPECT_EQ(X11DisplayAnswers(), false) << row.name;
     }
 }
 
-TEST(WaylandDisplaySockets, AreTheOneLibwaylandConnectsTo) {
-    EXPECT_EQ(WaylandDisplaySockets("wayland-1", "/run/user/7"),
-              (Sockets{{Kind::Path, "/run/user/7/wayland-1"}}));
-    EXPECT_EQ(WaylandDisplaySockets(nullptr, "/run/user/7"),
-              (Sockets{{Kind::Path, "/run/user/7/wayland-0"}}));
-    EXPECT_EQ(WaylandDisplaySockets("/tmp/w", nullptr), (Sockets{{Kind::Path, "/tmp/w"}}));
-    EXPECT_EQ(WaylandDisplaySockets("wayland-1", nullptr), Sockets{});
-    EXPECT_EQ(WaylandDisplaySockets("wayland-1", "relative"), Sockets{});
-    EXPECT_EQ(WaylandDisplaySockets("", "/run/user/7"), Sockets{});
-}
-
-// A socket that a server listens on answers; the same path once the server is gone does not,
-// nor does a path with nothing there.
-TEST(AnySocketAnswers, OnlyWhereAServerListens) {
+// A compositor's socket, named or given by its path, answers while a server listens on it;
+// the same once the server is gone does not, nor a name with nothing behind it.
+TEST(WaylandDisplayAnswers, OnlyWhereAServerListens) {
     char folder[] = "/tmp/display-reach-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
-    const std::string path = std::string(folder) + "/server";
-    const Sockets sockets{{Kind::Path, std::string(folder) + "/nothing"}, {Kind::Path, path}};
-    EXPECT_FALSE(AnySocketAnswers(sockets));
+    const ScopedVariable runtimeDir("XDG_RUNTIME_DIR", folder);
+    const std::string path = std::string(folder) + "/compositor";
 
     const int server = socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(server, 0);
@@ -80,11 +63,25 @@ TEST(AnySocketAnswers, OnlyWhereAServerListens) {
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
     ASSERT_EQ(bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(listen(server, 4), 0);
-    EXPECT_TRUE(AnySocketAnswers(sockets));
+
+    const struct {
+        const char* name;
+        const char* display;
+        bool answers;
+    } rows[] = {
+        {"named in the runtime folder", "compositor", true},
+        {"given by its path", path.c_str(), true},
+        {"a name with nothing behind it", "nothing", false},
+        {"unset, where wayland-0 is not there", nullptr, false},
+    };
+    for (const auto& row : rows) {
+        const ScopedVariable display("WAYLAND_DISPLAY", row.display);
+        EXPECT_EQ(WaylandDisplayAnswers(), row.answers) << row.name;
+    }
 
     close(server);
-    EXPECT_FALSE(AnySocketAnswers(sockets)) << "a socket file with no server behind it";
-    EXPECT_FALSE(AnySocketAnswers({{Kind::Abstract, path}}));
+    const ScopedVariable display("WAYLAND_DISPLAY", "compositor");
+    EXPECT_EQ(WaylandDisplayAnswers(), false) << "a socket file with no server behind it";
     unlink(path.c_str());
     rmdir(folder);
 }

@@ -2,6 +2,8 @@
 // ways to quit, and the About command.
 #include "ProgramHarness.h"
 
+#include "Globals.h"
+#include "Pemo2020.h"
 #include "Picture.h"
 #include "RowName.h"
 #include "Window1.h"
@@ -51,6 +53,19 @@ TEST(Program, TheQuitButtonEndsTheRunWithExitStatusZero) {
     const int status = RunProgramWhile(
         [] { QTest::mouseClick(Window1::Instance().PushButton3().Widget(), Qt::LeftButton); });
     EXPECT_EQ(status, 0);
+}
+
+// The program's Qt objects go at the end of the run, before the application object would.
+TEST(Program, LetsGoOfItsPrinterAndPictureAtTheEnd) {
+    std::weak_ptr<Picture> picture;
+    const int status = RunProgramWhile([&] {
+        picture = Pemo2020();
+        ASSERT_NE(Globals::myPrinterSetup, nullptr);
+        Quit(0);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Globals::myPrinterSetup, nullptr);
+    EXPECT_TRUE(picture.expired());
 }
 
 // The main window's close button ends the application, as closing the last window does.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program where no Qt platform can start and expects Qt's messages first, then
 # the program's own words on what failed, and exit status 1: no abort, no advice to reinstall.
-# A start that succeeds passes on every message Qt gave while it started. The second argument
-# is the folder of Qt's plugins.
+# Where QT_FATAL_WARNINGS or QT_FATAL_CRITICALS asks Qt to abort, Qt aborts, with no words of the
+# program's. A start that succeeds passes on every message Qt gave while it started. The second
+# argument is the folder of Qt's plugins.
 set -u
 program="$1"
 qt_plugins="$2"
@@ -103,7 +104,6 @@ check() {
 
 check "no display named" display ""
 check "DISPLAY=:$n, served by nobody" display "" DISPLAY=":$n"
-check "QT_FATAL_WARNINGS=1 with no display" display "" QT_FATAL_WARNINGS=1
 check "QT_QPA_PLATFORM=xcb with no display" display '"xcb" QT_QPA_PLATFORM' QT_QPA_PLATFORM=xcb
 check "QT_QPA_PLATFORM=wayland, WAYLAND_DISPLAY naming no compositor" display \
     '"wayland" QT_QPA_PLATFORM' QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=tesvan-no-such-display
@@ -117,6 +117,24 @@ check "-platform nosuch, an X display running" platform:nosuch -platform DISPLAY
     -- -platform nosuch
 check "QT_QPA_PLATFORM naming no platform" platform:tesvan-no-such-platform QT_QPA_PLATFORM \
     QT_QPA_PLATFORM=tesvan-no-such-platform
+
+# aborts WHAT [VAR=value ...]: a start that Qt ends with its abort (SIGABRT, as timeout reports
+# it), as the variable asked, after its messages and with no words of the program's.
+aborts() {
+    local what="$1"
+    shift
+    local output status
+    output=$(run "$@" timeout 20 "$program" 2>&1)
+    status=$?
+    [ "$status" -eq 134 ] || report "$what" "exit status $status, not Qt's abort" "$output"
+    [ -n "$output" ] || report "$what" "no message of Qt's" "$output"
+    ! grep -q "^$name: " <<<"$output" || report "$what" "words of the program's" "$output"
+}
+
+aborts "QT_FATAL_WARNINGS=1 with no display" QT_FATAL_WARNINGS=1
+aborts "QT_FATAL_CRITICALS=1 with no display" QT_FATAL_CRITICALS=1
+aborts "QT_FATAL_CRITICALS=1, xcb's plugin broken, an X display running" QT_FATAL_CRITICALS=1 \
+    DISPLAY="$x" "$broken"
 
 # starts WHAT WORDS [VAR=value ...]: a start that succeeds, still running three seconds on, with
 # Qt's messages from the making of the application passed on as Qt prints them: a line that holds
