@@ -1,6 +1,6 @@
 #include "FloorReplay.h"
 
-#include "QtGraphics.h"
+#include "drawing/QtGraphics.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -3,8 +3,8 @@
 #include "FloorReplay.h"
 #include "Globals.h"
 #include "PaintStates.h"
-#include "RecordingGraphics.h"
 #include "Window1.h"
+#include "drawing/RecordingGraphics.h"
 
 #include <QImage>
 #include <QPainter>

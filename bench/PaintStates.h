@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordingGraphics.h"
+#include "drawing/RecordingGraphics.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Color.h"
+#include "drawing/Color.h"
 
 // The colours of the diagram's parts, shared by the drawing and the canvas's projection lines.
 inline Color BlackFrameColor() {

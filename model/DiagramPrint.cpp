@@ -1,12 +1,12 @@
-#include "CheckBox.h"
 #include "DiagramColors.h"
-#include "Exceptions.h"
 #include "Globals.h"
 #include "KoordSys.h"
 #include "MainWindowControl.h"
-#include "Numbers.h"
-#include "Slider.h"
 #include "Thing.h"
+#include "base/Exceptions.h"
+#include "controls/CheckBox.h"
+#include "controls/Slider.h"
+#include "text/Numbers.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
-#include "Canvas.h"
 #include "DiagramColors.h"
 #include "Globals.h"
 #include "KoordSys.h"
 #include "MainWindowControl.h"
-#include "Printing.h"
 #include "Thing.h"
+#include "controls/Canvas.h"
+#include "printing/Printing.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "KoordSys.h"
 
 #include "Globals.h"
-#include "Numbers.h"
 #include "WholePixel.h"
+#include "text/Numbers.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Color.h"
-#include "Graphics.h"
+#include "drawing/Color.h"
+#include "drawing/Graphics.h"
 
 // One inertial frame's pair of axes through the diagram's origin, with ticks, labels and the
 // captions "Time" and "Space", all in one colour. Only an untilted axis carries ticks.

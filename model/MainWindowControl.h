@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Window.h"
-#include "WindowRegistry.h"
+#include "windows/Window.h"
+#include "windows/WindowRegistry.h"
 
 #include <string_view>
 

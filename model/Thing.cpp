@@ -1,8 +1,8 @@
 #include "Thing.h"
 
 #include "Globals.h"
-#include "Numbers.h"
 #include "WholePixel.h"
+#include "text/Numbers.h"
 
 namespace {
 

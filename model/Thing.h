@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Color.h"
-#include "Graphics.h"
-#include "Types.h"
+#include "base/Types.h"
+#include "drawing/Color.h"
+#include "drawing/Graphics.h"
 
 // One frame's object: a rod at rest in that frame, drawn with its trace (the world line of its
 // far end) and its shadow (the rod as the other frame measures it). Whether it is the own object

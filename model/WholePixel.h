@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Graphics.h"
-#include "Numbers.h"
-#include "Types.h"
+#include "base/Types.h"
+#include "drawing/Graphics.h"
+#include "text/Numbers.h"
 
 #include <optional>
 

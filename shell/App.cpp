@@ -1,6 +1,6 @@
 #include "App.h"
 
-#include "EventQuery.h"
+#include "events/EventQuery.h"
 
 bool App::IsEventImplemented(std::string_view eventName) const {
     return RuntimeIsEventHandled(ClassName(), eventName);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Application.h"
+#include "app/Application.h"
 
 #include <string>
 #include <string_view>

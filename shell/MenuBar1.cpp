@@ -1,7 +1,7 @@
 #include "MenuBar1.h"
 
-#include "EventQuery.h"
-#include "Exceptions.h"
+#include "base/Exceptions.h"
+#include "events/EventQuery.h"
 
 #include <array>
 

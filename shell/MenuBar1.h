@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Menu.h"
+#include "windows/Menu.h"
 
 #include <functional>
 #include <memory>

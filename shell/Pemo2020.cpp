@@ -1,6 +1,6 @@
 #include "Pemo2020.h"
 
-#include "Picture.h"
+#include "drawing/Picture.h"
 
 namespace {
 

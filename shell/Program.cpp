@@ -1,9 +1,9 @@
 #include "Program.h"
 
-#include "DesktopIdentity.h"
-#include "Runtime.h"
 #include "Startup.h"
 #include "Window1.h"
+#include "app/DesktopIdentity.h"
+#include "app/Runtime.h"
 
 int RunProgram(int argc, char** argv) {
     SetDefaultViewMaker([] { Window1::Instance(); });

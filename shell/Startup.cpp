@@ -1,13 +1,13 @@
 #include "Startup.h"
 
 #include "App.h"
-#include "Exceptions.h"
 #include "Globals.h"
 #include "MenuBar1.h"
 #include "Pemo2020.h"
-#include "Runtime.h"
 #include "Window1.h"
 #include "Window2.h"
+#include "app/Runtime.h"
+#include "base/Exceptions.h"
 
 #include <utility>
 

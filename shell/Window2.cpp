@@ -1,11 +1,11 @@
 #include "Window2.h"
 
-#include "DesignedControls.h"
-#include "EventQuery.h"
 #include "Pemo2020.h"
-#include "ShowURL.h"
 #include "Window2Design.h"
-#include "WindowRegistry.h"
+#include "app/ShowURL.h"
+#include "events/EventQuery.h"
+#include "windows/DesignedControls.h"
+#include "windows/WindowRegistry.h"
 
 namespace {
 

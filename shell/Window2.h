@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Canvas.h"
-#include "ControlDesign.h"
-#include "Label.h"
-#include "Rectangle.h"
-#include "Window.h"
+#include "controls/Canvas.h"
+#include "controls/Label.h"
+#include "controls/Rectangle.h"
+#include "design/ControlDesign.h"
+#include "windows/Window.h"
 
 #include <string_view>
 

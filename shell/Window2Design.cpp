@@ -1,6 +1,6 @@
 #include "Window2Design.h"
 
-#include "DesignTable.h"
+#include "design/DesignTable.h"
 
 namespace {
 

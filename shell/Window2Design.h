@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlDesign.h"
+#include "design/ControlDesign.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "SpeedText.h"
 
-#include "Numbers.h"
+#include "text/Numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "Window1.h"
 
-#include "EventQuery.h"
 #include "Window1Design.h"
-#include "WindowRegistry.h"
+#include "events/EventQuery.h"
+#include "windows/WindowRegistry.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Canvas.h"
-#include "CheckBox.h"
-#include "GroupBox.h"
-#include "Label.h"
-#include "PushButton.h"
-#include "RadioButton.h"
-#include "Rectangle.h"
-#include "Slider.h"
-#include "TextField.h"
-#include "Window.h"
+#include "controls/Canvas.h"
+#include "controls/CheckBox.h"
+#include "controls/GroupBox.h"
+#include "controls/Label.h"
+#include "controls/PushButton.h"
+#include "controls/RadioButton.h"
+#include "controls/Rectangle.h"
+#include "controls/Slider.h"
+#include "controls/TextField.h"
+#include "windows/Window.h"
 
 #include <string_view>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "Window1.h"
 
-#include "DesignedControls.h"
 #include "Window1Design.h"
+#include "windows/DesignedControls.h"
 
 #include <string>
 

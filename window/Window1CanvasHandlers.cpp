@@ -1,6 +1,6 @@
 #include "Globals.h"
-#include "Numbers.h"
 #include "Window1.h"
+#include "text/Numbers.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Globals.h"
-#include "Numbers.h"
-#include "Runtime.h"
 #include "SpeedText.h"
 #include "Window1.h"
+#include "app/Runtime.h"
+#include "text/Numbers.h"
 
 #include <string>
 

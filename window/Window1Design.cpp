@@ -1,6 +1,6 @@
 #include "Window1Design.h"
 
-#include "DesignTable.h"
+#include "design/DesignTable.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Window1.h"
 
 #include "Globals.h"
-#include "Printing.h"
-#include "WindowRegistry.h"
+#include "printing/Printing.h"
+#include "windows/WindowRegistry.h"
 
 namespace {
 

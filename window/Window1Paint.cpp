@@ -1,8 +1,8 @@
 #include "DiagramColors.h"
 #include "Globals.h"
-#include "Numbers.h"
 #include "WholePixel.h"
 #include "Window1.h"
+#include "text/Numbers.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "../shell/ProgramHarness.h"
 #include "../window/Window1InteractionFixture.h"
 #include "Window2.h"
-#include "WindowRegistry.h"
+#include "windows/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

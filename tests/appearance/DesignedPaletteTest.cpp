@@ -1,7 +1,7 @@
 // The palette the windows keep is Qt's own light palette, colour for colour, and it sets every
 // role, so that a dark desktop theme fills none in. A light desktop's palette is left as it is;
 // a desktop that turns dark while the program runs gets the designed palette back.
-#include "DesignedAppearance.h"
+#include "app/DesignedAppearance.h"
 
 #include <QApplication>
 #include <QMetaEnum>

@@ -1,7 +1,7 @@
 #pragma once
 
 // Every caption of a window with the room its control gives it, and the check that each fits.
-#include "Window.h"
+#include "windows/Window.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

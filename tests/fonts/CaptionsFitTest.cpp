@@ -2,10 +2,10 @@
 // proportional font. Run with only the fonts the set-up installs (tests/support/SetUpFonts.conf).
 #include "../shell/ProgramHarness.h"
 #include "Captions.h"
-#include "SystemFont.h"
 #include "Window1.h"
 #include "Window2.h"
-#include "WindowRegistry.h"
+#include "text/SystemFont.h"
+#include "windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -9,7 +9,7 @@
 #include "Captions.h"
 #include "PaintedTexts.h"
 #include "Window2.h"
-#include "WindowRegistry.h"
+#include "windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QFontInfo>

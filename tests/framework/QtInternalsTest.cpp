@@ -3,7 +3,7 @@
 // QLineEdit's keeping of its selection when the focus goes to a popup (TextField). Each runs
 // against the real Qt widgets, built but never executed, and fails where the name or the rule
 // is gone. They hold with a print server and without one, where Qt offers only its PDF entry.
-#include "QtPrintWidgets.h"
+#include "printing/QtPrintWidgets.h"
 
 #include <QApplication>
 #include <QComboBox>

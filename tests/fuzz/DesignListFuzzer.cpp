@@ -1,4 +1,4 @@
-#include "DesignList.h"
+#include "design/DesignList.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The whole reachable state, driven through the real main window: every drawing stays finite
 // and the speed stays strictly inside (-1, 1), with an event projected in every state.
 #include "../window/Window1InteractionFixture.h"
-#include "RecordingGraphics.h"
+#include "drawing/RecordingGraphics.h"
 
 #include <array>
 #include <cmath>

@@ -2,8 +2,8 @@
 // supplying the object controls and the light-cone box.
 #include "KoordSys.h"
 #include "MainWindowFixture.h"
-#include "Printing.h"
 #include "Thing.h"
+#include "printing/Printing.h"
 
 #include <algorithm>
 #include <iterator>

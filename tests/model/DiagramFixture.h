@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Globals.h"
-#include "RecordingGraphics.h"
 #include "RowName.h"
+#include "drawing/RecordingGraphics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The about window: its design, the picture cache, the cursors and the two links.
 #include "PaintedTexts.h"
 #include "Pemo2020.h"
-#include "Picture.h"
 #include "PressCutOffs.h"
 #include "RowName.h"
-#include "ShowURL.h"
 #include "Window2.h"
 #include "Window2Design.h"
-#include "WindowRegistry.h"
+#include "app/ShowURL.h"
+#include "drawing/Picture.h"
+#include "windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -5,7 +5,7 @@
 #include "Globals.h"
 #include "Window1.h"
 #include "Window2.h"
-#include "WindowRegistry.h"
+#include "windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "MenuBar1.h"
-#include "Exceptions.h"
+#include "base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

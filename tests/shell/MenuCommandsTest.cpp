@@ -5,9 +5,9 @@
 #include "ScriptedPrintDialogs.h"
 
 #include "Globals.h"
-#include "PageFit.h"
-#include "Printing.h"
 #include "Window1.h"
+#include "printing/PageFit.h"
+#include "printing/Printing.h"
 
 #include <QAction>
 #include <QFile>

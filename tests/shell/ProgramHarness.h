@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Program.h"
-#include "Runtime.h"
+#include "app/Runtime.h"
 
 #include <QTimer>
 

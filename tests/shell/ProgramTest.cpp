@@ -4,11 +4,11 @@
 
 #include "Globals.h"
 #include "Pemo2020.h"
-#include "Picture.h"
 #include "RowName.h"
 #include "Window1.h"
 #include "Window2.h"
-#include "WindowRegistry.h"
+#include "drawing/Picture.h"
+#include "windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "MenuBar1.h"
-#include "QtMenuBar.h"
-#include "Runtime.h"
+#include "app/Runtime.h"
+#include "windows/QtMenuBar.h"
 
 #include <QAction>
 #include <QApplication>

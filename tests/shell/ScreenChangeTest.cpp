@@ -3,10 +3,10 @@
 // a projector's beside it.
 #include "ProgramHarness.h"
 
-#include "DesignList.h"
-#include "Window.h"
 #include "Window1.h"
-#include "WindowRegistry.h"
+#include "design/DesignList.h"
+#include "windows/Window.h"
+#include "windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,8 +1,8 @@
 #include "Startup.h"
 #include "App.h"
-#include "Exceptions.h"
 #include "MenuBar1.h"
-#include "Runtime.h"
+#include "app/Runtime.h"
+#include "base/Exceptions.h"
 
 #include <QPixmap>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ControlDesign.h"
-#include "DesignList.h"
+#include "design/ControlDesign.h"
+#include "design/DesignList.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "../model/DiagramFixture.h"
 #include "Globals.h"
 #include "Window1.h"
-#include "WindowRegistry.h"
+#include "windows/WindowRegistry.h"
 
 #include <array>
 #include <string>

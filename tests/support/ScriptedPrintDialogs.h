@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintDialogs.h"
+#include "printing/PrintDialogs.h"
 
 #include <QMarginsF>
 #include <QPageLayout>

@@ -1,6 +1,6 @@
 // The start-state diagram as a person sees it: painted into an image through the canvas's paint.
 #include "MainWindowFixture.h"
-#include "QtGraphics.h"
+#include "drawing/QtGraphics.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,8 +1,8 @@
 // The frame, speed, unit, time and object controls beside the diagram, and the repaints each
 // of them asks for.
-#include "Numbers.h"
-#include "Runtime.h"
 #include "Window1InteractionFixture.h"
+#include "app/Runtime.h"
+#include "text/Numbers.h"
 
 #include <QApplication>
 #include <QTimer>

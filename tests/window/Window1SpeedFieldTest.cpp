@@ -1,8 +1,8 @@
 // Whatever a person types or pastes into the v/c field, the speed ends strictly between -1 and
 // 1, the slider inside its range and the diagram repainted; putting back a rejected text ends.
-#include "Numbers.h"
 #include "SpeedText.h"
 #include "Window1InteractionFixture.h"
+#include "text/Numbers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The main window as built from its design: its controls, their places and values, its
 // accessors and its single instance.
 #include "Window1.h"
-#include "WindowRegistry.h"
+#include "windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,0 @@
-#include "Numbers.h"
-
-std::string Str(Int64 value) {
-    return std::to_string(value);
-}
