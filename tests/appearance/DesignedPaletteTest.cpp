@@ -36,6 +36,10 @@ TEST(DesignedPalette, SetsEveryRoleSoNoThemeFillsOneIn) {
     const QPalette designed = DesignedPalette();
     for (const QPalette::ColorGroup group : kGroups) {
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            // NoRole is no colour anybody draws with; Qt 6.8 does not keep a brush set for it.
+            if (role == QPalette::NoRole) {
+                continue;
+            }
             EXPECT_TRUE(designed.isBrushSet(group, static_cast<QPalette::ColorRole>(role)))
                 << RoleName(role) << " in group " << group;
         }

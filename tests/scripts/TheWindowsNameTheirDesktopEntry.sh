@@ -49,7 +49,9 @@ wait_for test -S "$work/$socket" || { echo "weston did not start"; exit 1; }
 WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" \
     >"$work/wayland.log" 2>&1 &
 pids+=($!)
-wait_for grep -qs "xdg_toplevel@[0-9]*\.set_app_id" "$work/wayland.log" ||
+# libwayland 1.21 (Debian 12) logs an object as xdg_toplevel@16, 1.23 (Debian 13) as
+# xdg_toplevel#16.
+wait_for grep -qs "xdg_toplevel[@#][0-9]*\.set_app_id" "$work/wayland.log" ||
     fail "Wayland: the window gave no app_id"
 app_ids=$(grep -o 'set_app_id("[^"]*")' "$work/wayland.log" | sort -u)
 [ "$app_ids" = "set_app_id(\"$id\")" ] || fail "Wayland: $app_ids"
