@@ -16,7 +16,7 @@ struct RoleColors {
 // The light palette that Qt 6.4 gives the Fusion style without a desktop theme
 // (qt_fusionPalette in qtbase/src/gui/kernel/qplatformtheme.cpp, light branch). A platform theme
 // that reports a dark appearance makes Qt answer the dark branch instead, so the colours are held
-// here; DesignedAppearanceTest compares them with what Qt answers on a light desktop.
+// here; DesignedPaletteTest compares them with what Qt answers on a light desktop.
 constexpr RoleColors kLightFusion[] = {
     {QPalette::WindowText, 0xff000000, 0xffbebebe},
     {QPalette::Button, 0xffefefef, 0xffefefef},

@@ -15,17 +15,10 @@ fail() {
     echo "$1"
     failures=$((failures + 1))
 }
-wait_for() {
-    for ((t = 0; t < 200; t++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$work/display" 2>/dev/null &
 pids+=($!)
-wait_for grep -qs . "$work/display" || { echo "Xvfb did not start"; exit 1; }
+poll 200 grep -qs . "$work/display" || { echo "Xvfb did not start"; exit 1; }
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
 QT_QPA_PLATFORM=xcb "$program" >"$work/x11.log" 2>&1 &
@@ -45,13 +38,13 @@ fi
 socket=wl-identity
 weston --backend=headless-backend.so --socket="$socket" >"$work/weston.log" 2>&1 &
 pids+=($!)
-wait_for test -S "$work/$socket" || { echo "weston did not start"; exit 1; }
+poll 200 test -S "$work/$socket" || { echo "weston did not start"; exit 1; }
 WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" \
     >"$work/wayland.log" 2>&1 &
 pids+=($!)
 # libwayland 1.21 (Debian 12) logs an object as xdg_toplevel@16, 1.23 (Debian 13) as
 # xdg_toplevel#16.
-wait_for grep -qs "xdg_toplevel[@#][0-9]*\.set_app_id" "$work/wayland.log" ||
+poll 200 grep -qs "xdg_toplevel[@#][0-9]*\.set_app_id" "$work/wayland.log" ||
     fail "Wayland: the window gave no app_id"
 app_ids=$(grep -o 'set_app_id("[^"]*")' "$work/wayland.log" | sort -u)
 [ "$app_ids" = "set_app_id(\"$id\")" ] || fail "Wayland: $app_ids"

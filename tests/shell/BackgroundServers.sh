@@ -1,5 +1,6 @@
-# Sourced by the desktop test scripts: a private work folder in $work, and the background
-# processes whose ids are added to pids ended, last started first, when the script exits.
+# Sourced by the desktop test scripts: a private work folder in $work, the background processes
+# whose ids are added to pids ended, last started first, when the script exits, and poll, which
+# waits for a server or a window to come.
 work=$(mktemp -d)
 chmod 700 "$work"
 pids=()
@@ -11,3 +12,14 @@ end_background() {
     rm -rf "$work"
 }
 trap end_background EXIT
+
+# Polls a command for up to $1 tenths of a second; true as soon as it succeeds.
+poll() {
+    local tenths="$1"
+    shift
+    for ((t = 0; t < tenths; t++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}

@@ -24,12 +24,9 @@ mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR="$work/runtime" weston --backend=headless-backend.so --socket=compositor \
     --idle-time=0 >"$work/weston.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && [ -S "$work/runtime/compositor" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-[ -S "$work/runtime/compositor" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
+poll 100 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
+poll 100 test -S "$work/runtime/compositor" ||
+    { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
 x=":$(head -n 1 "$work/display")"
 
 # A library xcb's plugin needs, broken: an empty file where the loader looks first.

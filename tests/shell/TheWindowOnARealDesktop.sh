@@ -24,17 +24,6 @@ fail() {
     exit 1
 }
 
-# Polls a command for up to $1 tenths of a second; true as soon as it succeeds.
-poll() {
-    local tenths="$1"
-    shift
-    for ((t = 0; t < tenths; t++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    "$@"
-}
-
 # True while a command keeps succeeding for a second and a half.
 stays() {
     for ((t = 0; t < 15; t++)); do

@@ -17,11 +17,7 @@ socket=wl-test
 weston --backend=headless-backend.so --width="$width" --height="$height" --socket="$socket" \
     >"$work/weston.log" 2>&1 &
 pids+=($!)
-for ((t = 0; t < 100; t++)); do
-    [ -S "$work/$socket" ] && break
-    sleep 0.1
-done
-[ -S "$work/$socket" ] || { echo "weston did not start"; exit 1; }
+poll 100 test -S "$work/$socket" || { echo "weston did not start"; exit 1; }
 WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" >"$work/log" 2>&1 &
 pids+=($!)
 # The size asked for once the window has been configured and fitted: the last one asked for
